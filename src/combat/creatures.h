@@ -1,0 +1,10 @@
+#pragma once
+namespace vh {
+// Fills the opponent record with a creature fitting the region.
+void MonsterGenerator();
+// Loads the named character Preset into the opponent record.
+void NpcPresets();
+// The raider-boss idiom, written once: regenerates a raider with Op_Raider
+// raised until the gang's leader (Op_Boss 1) is made.
+void MakeRaiderBoss();
+}  // namespace vh

@@ -1,0 +1,13 @@
+#pragma once
+namespace vh {
+// Rolls a dungeon and shows its discovery menu.
+void DungeonGenerator();
+// Plays the dungeon of the dungeon record area by area.
+void DungeonExplorer();
+// The dungeon header the lock screen draws while DungeonRun is 1.
+void DungeonMenu();
+// The dungeon's area menu.
+void DungeonLive();
+// One dungeon event.
+void DungeonEncounters();
+}  // namespace vh

@@ -1,0 +1,149 @@
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+namespace vh::platform {
+namespace fs = std::filesystem;
+
+std::string NativePath(const std::string& path) {
+  std::string native = path;
+  for (char& c : native) {
+    if (c == '\\') c = '/';
+  }
+  return native;
+}
+
+bool FileExists(const std::string& path) {
+  std::error_code ec;
+  return fs::is_regular_file(NativePath(path), ec);
+}
+
+bool RemoveFile(const std::string& path) { return std::remove(NativePath(path).c_str()) == 0; }
+
+bool RenameFile(const std::string& from, const std::string& to) {
+  return std::rename(NativePath(from).c_str(), NativePath(to).c_str()) == 0;
+}
+
+bool MakeFolder(const std::string& path) {
+  std::error_code ec;
+  fs::create_directories(NativePath(path), ec);
+  return fs::is_directory(NativePath(path), ec);
+}
+
+namespace {
+
+bool ReadLinesImpl(const std::string& path, std::vector<std::string>& lines, bool count_final_empty) {
+  lines.clear();
+  std::ifstream in(NativePath(path), std::ios::binary);
+  if (!in) return false;
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  size_t start = 0;
+  for (;;) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) {
+      std::string last = text.substr(start);
+      if (!last.empty() && last.back() == '\r') last.pop_back();
+      if (count_final_empty || !last.empty()) lines.push_back(last);
+      break;
+    }
+    std::string one = text.substr(start, end - start);
+    if (!one.empty() && one.back() == '\r') one.pop_back();
+    lines.push_back(one);
+    start = end + 1;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool ReadAllLines(const std::string& path, std::vector<std::string>& lines) {
+  return ReadLinesImpl(path, lines, true);
+}
+
+bool ReadRecordLines(const std::string& path, std::vector<std::string>& lines) {
+  return ReadLinesImpl(path, lines, false);
+}
+
+bool AppendText(const std::string& path, const std::string& text) {
+  std::ofstream out(NativePath(path), std::ios::binary | std::ios::app);
+  if (!out) return false;
+  out << text;
+  out.flush();
+  return static_cast<bool>(out);
+}
+
+bool ReplaceFile(const std::string& path, const std::string& content) {
+  const std::string native = NativePath(path);
+  const std::string temp = native + ".writing";
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    out << content;
+    out.flush();
+    if (!out) {
+      out.close();
+      std::remove(temp.c_str());
+      return false;
+    }
+  }
+  if (std::rename(temp.c_str(), native.c_str()) != 0) {
+    std::remove(temp.c_str());
+    return false;
+  }
+  return true;
+}
+
+bool CreateNewFile(const std::string& path, const std::string& content) {
+  int fd = open(NativePath(path).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  size_t done = 0;
+  while (done < content.size()) {
+    ssize_t n = write(fd, content.data() + done, content.size() - done);
+    if (n <= 0) {
+      close(fd);
+      return false;
+    }
+    done += static_cast<size_t>(n);
+  }
+  return close(fd) == 0;
+}
+
+long long FileSize(const std::string& path) {
+  std::error_code ec;
+  auto size = fs::file_size(NativePath(path), ec);
+  if (ec) return -1;
+  return static_cast<long long>(size);
+}
+
+bool TruncateFile(const std::string& path, long long size) {
+  std::error_code ec;
+  fs::resize_file(NativePath(path), static_cast<std::uintmax_t>(size), ec);
+  return !ec;
+}
+
+std::string SafeFileName(const std::string& name) {
+  static const std::string kReserved = "/\\:*?\"<>|";
+  std::string safe;
+  for (char c : name) {
+    unsigned char u = static_cast<unsigned char>(c);
+    if (u < 32 || u == 127) continue;
+    if (kReserved.find(c) != std::string::npos) continue;
+    safe.push_back(c);
+  }
+  constexpr size_t kCap = 200;
+  if (safe.size() > kCap) {
+    size_t cut = kCap;
+    // Never cut inside a UTF-8 sequence: back up to a lead byte.
+    while (cut > 0 && (static_cast<unsigned char>(safe[cut]) & 0xC0) == 0x80) --cut;
+    safe.resize(cut);
+  }
+  if (safe.empty() || safe == "." || safe == "..") safe.assign(1, '_');
+  return safe;
+}
+
+}  // namespace vh::platform

@@ -1,0 +1,42 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace vh::platform {
+
+// Paths as the game writes them ("Music\menu.wav") with "/" in place of "\".
+std::string NativePath(const std::string& path);
+
+bool FileExists(const std::string& path);
+bool RemoveFile(const std::string& path);
+bool RenameFile(const std::string& from, const std::string& to);
+bool MakeFolder(const std::string& path);
+
+// Reads every line of a text file into `lines`, a trailing carriage return
+// stripped from each. Reading to the end of the file the way the game counts
+// lines: a final line break is followed by one more, empty, line, and an empty
+// file is one empty line. False when the file cannot be opened.
+bool ReadAllLines(const std::string& path, std::vector<std::string>& lines);
+// The same, but a final line break adds no empty line and an empty file has
+// no lines (for the item files, one line a record).
+bool ReadRecordLines(const std::string& path, std::vector<std::string>& lines);
+
+// Appends text as it is. False when the file cannot be opened or written.
+bool AppendText(const std::string& path, const std::string& text);
+// Replaces the whole file: written to a temporary file beside it, then renamed
+// over it, so an interrupted write never leaves half a file.
+bool ReplaceFile(const std::string& path, const std::string& content);
+// Creates a new file only if none exists (exclusive create). False when it
+// exists already or cannot be written.
+bool CreateNewFile(const std::string& path, const std::string& content);
+// Size in bytes, -1 when missing.
+long long FileSize(const std::string& path);
+// Cuts a file back to `size` bytes (rolling back an append).
+bool TruncateFile(const std::string& path, long long size);
+
+// A name made safe for use inside a file name: no control characters, no
+// / \ : * ? " < > |, capped at about 200 bytes on a UTF-8 boundary, never
+// empty, "." or ".." (those become "_").
+std::string SafeFileName(const std::string& name);
+
+}  // namespace vh::platform

@@ -1,0 +1,5 @@
+#pragma once
+namespace vh {
+// The options menu: one choice, then back to the title.
+void OptionsMenu();
+}  // namespace vh

@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+
+namespace vh {
+// The start-up of a life: marker check, menu music, seed, vial ratings, the
+// hint book, the starting items, then the title loop (which returns only
+// through GameOver or a process end).
+void StartUp();
+// The parts of the start-up, in order.
+void CheckWorldEnd();
+void RollVialRatings();
+void WriteVialHintBook();
+void CopyStarterInventory();
+void TitleLoop();
+// One random greeting under the title.
+void Greetings();
+// The play loop of a named character.
+void PlayLoop();
+// The world-end marker's sentence.
+inline const char* const kWorldEndMarker = "The Vharne are no more and the world now rests";
+}  // namespace vh

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "platform/files.h"
+#include "platform/input.h"
+#include "platform/numbers.h"
+#include "platform/random.h"
+#include "support/game_fixture.h"
+
+namespace vh {
+namespace {
+
+TEST(Random, FollowsTheClassicGenerator) {
+  platform::Srand(1);
+  // The first values of the C library generator seeded with 1.
+  EXPECT_EQ(platform::Rand(), 41);
+  EXPECT_EQ(platform::Rand(), 18467);
+  EXPECT_EQ(platform::Rand(), 6334);
+}
+
+TEST(Numbers, DecimalFactorsTruncateInExtendedPrecision) {
+  struct Case { long long whole; double factor; bool divide; int expected; };
+  for (auto [whole, factor, divide, expected] :
+       {Case{10, 0.7, false, 6}, Case{10, 0.6, false, 5}, Case{10, 0.3, false, 2}, Case{8, 0.1, true, 79},
+        Case{-10, 0.7, false, -6}, Case{1LL << 40, 1000.0, false, 2147483647}}) {
+    EXPECT_EQ(divide ? platform::DivideByFactor(whole, factor) : platform::ScaleByFactor(whole, factor), expected)
+        << whole << (divide ? " / " : " x ") << factor;
+  }
+}
+
+TEST(Numbers, LeadingIntegerOfAField) {
+  struct Case { const char* text; int expected; };
+  for (auto [text, expected] : {Case{"25.", 25}, Case{"  -3x", -3}, Case{"+7", 7}, Case{"abc", -1}, Case{"", -1},
+                                Case{"99999999999", 2147483647}}) {
+    EXPECT_EQ(platform::LeadingInt(text, -1), expected) << '"' << text << '"';
+  }
+}
+
+TEST(Numbers, SaturatingArithmetic) {
+  EXPECT_EQ(platform::SaturatingMul(999999999, 10), 2147483647);
+  EXPECT_EQ(platform::SaturatingAdd(2147483647, 1), 2147483647);
+  EXPECT_EQ(platform::SaturatingMul(-5, 1000000000), -2147483648LL);
+  EXPECT_EQ(platform::ClampToInt(1e30L), 2147483647);
+}
+
+TEST(Files, SafeFileNames) {
+  struct Case { std::string name; std::string safe; };
+  for (const auto& [name, safe] : {Case{"Ash/Bone\\Dust", "AshBoneDust"}, Case{"a:*?\"<>|b", "ab"},
+                                   Case{"tab\there", "tabhere"}, Case{"..", "_"}, Case{"", "_"}, Case{"/", "_"}}) {
+    EXPECT_EQ(platform::SafeFileName(name), safe);
+  }
+  // Long names are capped on a UTF-8 boundary.
+  std::string long_name;
+  for (int n = 0; n < 150; ++n) long_name += "\xc3\xa9";  // two bytes each
+  std::string capped = platform::SafeFileName(long_name);
+  EXPECT_LE(capped.size(), 200u);
+  EXPECT_EQ(capped.size() % 2, 0u);
+}
+
+class FilesTest : public test::GameTest {};
+
+TEST_F(FilesTest, LineReadsFollowTheFinalLineBreakRule) {
+  struct Case { std::string content; size_t all; size_t records; };
+  for (const auto& [content, all, records] : {Case{"a\nb\nc", 3, 3}, Case{"a\nb\nc\n", 4, 3}, Case{"", 1, 0},
+                                              Case{"a\r\nb\r\n", 3, 2}}) {
+    WriteFile("f.txt", content);
+    std::vector<std::string> lines;
+    ASSERT_TRUE(platform::ReadAllLines("f.txt", lines));
+    EXPECT_EQ(lines.size(), all);
+    ASSERT_TRUE(platform::ReadRecordLines("f.txt", lines));
+    EXPECT_EQ(lines.size(), records);
+    for (const auto& one : lines) EXPECT_EQ(one.find('\r'), std::string::npos);
+  }
+  std::vector<std::string> lines;
+  EXPECT_FALSE(platform::ReadAllLines("missing.txt", lines));
+}
+
+TEST_F(FilesTest, ReplaceAndExclusiveCreate) {
+  ASSERT_TRUE(platform::ReplaceFile("Items\\x.txt", "one\n"));
+  EXPECT_EQ(ReadFile("Items/x.txt"), "one\n");
+  ASSERT_TRUE(platform::ReplaceFile("Items/x.txt", "two\n"));
+  EXPECT_EQ(ReadFile("Items/x.txt"), "two\n");
+  EXPECT_FALSE(platform::CreateNewFile("Items/x.txt", "three\n"));
+  EXPECT_EQ(ReadFile("Items/x.txt"), "two\n");
+  EXPECT_TRUE(platform::CreateNewFile("Items/y.txt", "new\n"));
+}
+
+class InputTest : public test::GameTest {};
+
+TEST_F(InputTest, IntegerReadsBehaveLikeStreamInput) {
+  SetInput("  \n 12 rest\n2x\n99999999999\n-4\n");
+  int v = 0;
+  ASSERT_TRUE(platform::ReadInt(v));
+  EXPECT_EQ(v, 12);
+  EXPECT_EQ(platform::ReadLine(), " rest");
+  ASSERT_TRUE(platform::ReadInt(v));
+  EXPECT_EQ(v, 2);
+  EXPECT_FALSE(platform::ReadInt(v));  // the x
+  EXPECT_FALSE(platform::ReadInt(v));  // the fail state holds until cleared
+  platform::ClearInputError();
+  platform::DiscardLine();
+  EXPECT_FALSE(platform::ReadInt(v));  // too large for an int
+  platform::ClearInputError();
+  platform::DiscardLine();
+  ASSERT_TRUE(platform::ReadInt(v));
+  EXPECT_EQ(v, -4);
+  EXPECT_EQ(platform::ReadChar(), '\n');
+  EXPECT_THROW(platform::ReadInt(v), platform::InputEnded);
+  EXPECT_THROW(platform::ReadLine(), platform::InputEnded);
+  EXPECT_THROW(platform::ReadChar(), platform::InputEnded);
+}
+
+}  // namespace
+}  // namespace vh

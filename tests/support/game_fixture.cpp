@@ -1,0 +1,74 @@
+#include "support/game_fixture.h"
+
+#include <unistd.h>
+
+#include <fstream>
+#include <iostream>
+
+#include "platform/input.h"
+#include "platform/numbers.h"
+#include "platform/random.h"
+#include "shell/state.h"
+
+namespace vh::test {
+namespace fs = std::filesystem;
+
+fs::path MakeGameFolder() {
+  std::string pattern = (fs::temp_directory_path() / "vharne-test-XXXXXX").string();
+  std::vector<char> buffer(pattern.begin(), pattern.end());
+  buffer.push_back('\0');
+  fs::path dir = mkdtemp(buffer.data());
+  fs::copy(VHARNE_DATA_DIR, dir, fs::copy_options::recursive);
+  return dir;
+}
+
+void GameTest::SetUp() {
+  dir_ = MakeGameFolder();
+  old_cwd_ = fs::current_path();
+  fs::current_path(dir_);
+  ResetToStart();
+  platform::ResetConsoleFormat();
+  platform::Srand(1);
+  sound_ = std::make_shared<platform::RecordingSound>();
+  platform::SetSoundBackend(sound_);
+  old_cout_ = std::cout.rdbuf(output_.rdbuf());
+  SetInput("");
+}
+
+void GameTest::TearDown() {
+  std::cout.rdbuf(old_cout_);
+  platform::ResetConsoleFormat();
+  platform::SetInputForTests(nullptr);
+  platform::SetSoundBackend(nullptr);
+  fs::current_path(old_cwd_);
+  std::error_code ec;
+  fs::remove_all(dir_, ec);
+}
+
+void GameTest::SetInput(const std::string& text) {
+  input_.clear();
+  input_.str(text);
+  platform::SetInputForTests(&input_);
+}
+
+std::string GameTest::TakeOutput() {
+  std::string text = output_.str();
+  output_.str("");
+  return text;
+}
+
+std::string GameTest::ReadFile(const std::string& path) const {
+  std::ifstream in(dir_ / path, std::ios::binary);
+  if (!in) return "";
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void GameTest::WriteFile(const std::string& path, const std::string& content) const {
+  fs::create_directories((dir_ / path).parent_path());
+  std::ofstream out(dir_ / path, std::ios::binary | std::ios::trunc);
+  out << content;
+}
+
+void GameTest::Seed(unsigned int seed) { platform::Srand(seed); }
+
+}  // namespace vh::test

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs what a fresh Debian machine lacks to build the game and its tests:
+# with apt-get when run as root, otherwise it names the missing packages.
+# Usage: tools/deps.sh [play|test]
+set -euo pipefail
+what=${1:-play}
+need=(g++ cmake pkg-config)
+[ "$what" = test ] && need+=(libgtest-dev)
+optional=(libsdl2-mixer-dev)
+missing=()
+for pkg in "${need[@]}" "${optional[@]}"; do
+  dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || missing+=("$pkg")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+if [ "$(id -u)" -eq 0 ] && command -v apt-get >/dev/null; then
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq "${missing[@]}" >/dev/null
+else
+  echo "Missing packages: ${missing[*]}"
+  echo "Install them with: sudo apt-get install -y ${missing[*]}"
+  echo "(libsdl2-mixer-dev is optional: without it the game is silent.)"
+  for pkg in "${missing[@]}"; do
+    for req in "${need[@]}"; do [ "$pkg" = "$req" ] && exit 1; done
+  done
+fi
