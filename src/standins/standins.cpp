@@ -9,9 +9,11 @@
 #include "combat/moves.h"
 #include "combat/state.h"
 #include "inventory/inventory.h"
+#include "inventory/item_files.h"
 #include "inventory/state.h"
 #include "inventory/trade.h"
 #include "items/generators.h"
+#include "items/item_line.h"
 #include "items/loot.h"
 #include "items/state.h"
 #include "names/names.h"
@@ -27,6 +29,7 @@
 #include "shell/screens.h"
 #include "shell/state.h"
 #include "world/explore.h"
+#include "platform/files.h"
 
 namespace vh {
 
@@ -85,6 +88,22 @@ void MiscGenerator() {}
 void PlantGenerator() {}
 void RegionPlants() { line.clear(); }
 void GenerateLoot() { LootQuant = 0; }
+
+std::string CleanField(const std::string& text) {
+  std::string clean;
+  for (char c : text) {
+    if (c != '.' && static_cast<unsigned char>(c) >= 32 && c != 127) clean.push_back(c);
+  }
+  return clean;
+}
+std::string BuildItemLine(const Item& item) {
+  return CleanField(item.name) + "." + std::to_string(item.type) + "." + std::to_string(item.value) + ".";
+}
+Item ReadItemLine(const std::string& text) {
+  Item item;
+  item.name = text.substr(0, text.find('.'));
+  return item;
+}
 void FactoryItemCheck() { FactoryItem.clear(); DungeonName = "Ruined Factory"; }
 
 // --- creatures, combat, dungeons, locks ---
@@ -111,6 +130,12 @@ void DungeonEncounters() {}
 
 void Inventory() { InventoryQuit = 0; }
 void LootInventory() { MerchantMoney = 0; }
+bool ReplaceLoot(const std::vector<std::string>& item_lines) {
+  if (ShopClosed == 1) ShopClosed = 0;
+  std::string content;
+  for (const auto& one : item_lines) content += one + "\n";
+  return platform::ReplaceFile(kLootFile, content);
+}
 void TradeInventory() {}
 void SellInventory() {}
 void TraderMenu() { NoGuards = 0; }
