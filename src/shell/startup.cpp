@@ -197,6 +197,7 @@ void WriteVialHintBook() {
   }
   book += "And that's all you need to know about vials, stay safe\n";
   book += "and don't die!\n";
+  platform::MakeFolder("Items/Books");
   platform::RemoveFile(kHintBookPath);
   platform::AppendText(kHintBookPath, book);
 }

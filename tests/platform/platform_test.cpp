@@ -78,12 +78,12 @@ TEST_F(FilesTest, LineReadsFollowTheFinalLineBreakRule) {
 
 TEST_F(FilesTest, ReplaceAndExclusiveCreate) {
   ASSERT_TRUE(platform::ReplaceFile("Items\\x.txt", "one\n"));
-  EXPECT_EQ(ReadFile("Items/x.txt"), "one\n");
-  ASSERT_TRUE(platform::ReplaceFile("Items/x.txt", "two\n"));
-  EXPECT_EQ(ReadFile("Items/x.txt"), "two\n");
-  EXPECT_FALSE(platform::CreateNewFile("Items/x.txt", "three\n"));
-  EXPECT_EQ(ReadFile("Items/x.txt"), "two\n");
-  EXPECT_TRUE(platform::CreateNewFile("Items/y.txt", "new\n"));
+  EXPECT_EQ(ReadFile("Settings/x.txt"), "one\n");
+  ASSERT_TRUE(platform::ReplaceFile("Settings/x.txt", "two\n"));
+  EXPECT_EQ(ReadFile("Settings/x.txt"), "two\n");
+  EXPECT_FALSE(platform::CreateNewFile("Settings/x.txt", "three\n"));
+  EXPECT_EQ(ReadFile("Settings/x.txt"), "two\n");
+  EXPECT_TRUE(platform::CreateNewFile("Settings/y.txt", "new\n"));
 }
 
 class InputTest : public test::GameTest {};
