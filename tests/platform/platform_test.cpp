@@ -77,7 +77,7 @@ TEST_F(FilesTest, LineReadsFollowTheFinalLineBreakRule) {
 }
 
 TEST_F(FilesTest, ReplaceAndExclusiveCreate) {
-  ASSERT_TRUE(platform::ReplaceFile("Items\\x.txt", "one\n"));
+  ASSERT_TRUE(platform::ReplaceFile("Settings\\x.txt", "one\n"));
   EXPECT_EQ(ReadFile("Settings/x.txt"), "one\n");
   ASSERT_TRUE(platform::ReplaceFile("Settings/x.txt", "two\n"));
   EXPECT_EQ(ReadFile("Settings/x.txt"), "two\n");
