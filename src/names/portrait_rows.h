@@ -64,9 +64,9 @@ inline constexpr auto kCrownRow = std::to_array<PortraitDrawing>({
     {R"p(    (\/\/\/))p", "", 5, 0},
     {R"p(     /^^^^^\)p", "", 5, 0},
     {R"p(    oOoOoOoO)p", "", 5, 0},
-    {R"p(    ((()))(()p", "", 5, 0},
+    {R"p(    (((||))))p", "", 5, 0},
     {R"p(  \\\\||||////)p", "", 5, 0},
-    {R"p(      _||_)p", "", 5, 0},
+    {R"p(     _||||_)p", "", 5, 0},
 });
 static_assert(SlotCount(kCrownRow) == 171);
 
