@@ -136,8 +136,9 @@ struct Perk {
   void (*bought)();  // more than raising the counter
 };
 
+// Columns: counter, refusal, its bound, the excluded perk; caption (or the
+// function that picks it by rank); refused captions; purchase beyond +1.
 const Perk kPerks[] = {
-    // counter        limit                 bound other       caption / refused captions / purchase
     {&QuickLearner, Limit::kPerLevel, 0, nullptr,
      "1)  Quick Learner   (easier to level up)    [Current Level : ", nullptr,
      "x)  Quick Learner   (once per level up)     [Current Level : ", nullptr, QuickLearnerBought},
