@@ -233,6 +233,21 @@ TEST_F(HeaderTest, TwoLevelUpsFromOneHeader) {
   EXPECT_EQ(sound_->played[2].mode, platform::PlayMode::kLooping);
 }
 
+// The loop tests again after the screens: Here and Now bought at level 5
+// gains level 6 before the redraw.
+TEST_F(HeaderTest, HereAndNowLevelsUpInTheSameLoop) {
+  player_Level = 4;
+  xp = 1600;
+  reqxp = 1600;
+  SetInput("1\n1\n1\n5\n1\n1\n1\n2\n");
+  Menu();
+  EXPECT_EQ(HereNow, 1);
+  EXPECT_EQ(player_Level, 6);
+  EXPECT_EQ(xp, 0);
+  EXPECT_EQ(reqxp, 3600);
+  EXPECT_EQ(Count(TakeOutput(), "Name               :"), 2);
+}
+
 TEST_F(HeaderTest, LevelCostSaturatesAtHighLevels) {
   player_Level = 46340;  // 100 x 46341 squared is beyond an int
   xp = INT_MAX;
