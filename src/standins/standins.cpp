@@ -35,22 +35,6 @@ namespace vh {
 
 // --- shell: status header, levelling, radiation, options, region choice ---
 
-void Menu() {
-  if (Drugged == 1) {
-    if (DruggedCount == 0) Drugged = 0; else --DruggedCount;
-  }
-  if (player_Hp < 1) GameOver();
-  if (Region == 0) RegionChoice();
-  Separator();
-  Con() << "Name               : " << PlayerName << " (LV " << player_Level << " " << LevelRank << ")\n";
-  Con() << "Money              : $" << player_Money << "\n";
-  Con() << "Health             : " << player_Hp << "/" << player_Hp_Max << "\n";
-  Separator();
-}
-
-void PerkMenu() {}
-void RadCheck() {}
-void MutateMenu() {}
 void OptionsMenu() { Loop1 = 1; }
 
 void RegionChoice() {
