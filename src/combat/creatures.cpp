@@ -221,6 +221,12 @@ void MonsterGenerator() {
   Loop1 = 0;
 }
 
+void MakePlainRaider() {
+  Op_Raider = 0;
+  ForceMonster = kRaiderKind;
+  MonsterGenerator();
+}
+
 void MakeRaiderBoss() {
   int calls_without_boss = 0;
   Op_Raider = 0;

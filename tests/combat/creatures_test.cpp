@@ -206,6 +206,16 @@ TEST_F(CreaturesTest, HopelessForcedKindsStillEnd) {
   EXPECT_NE(Op_Name.find("Wastelander"), std::string::npos);
 }
 
+TEST_F(CreaturesTest, PlainRaiderIgnoresALeftoverSurrenderOffer) {
+  for (int n = 0; n < 50; ++n) {
+    Op_Raider = 1;
+    MakePlainRaider();
+    EXPECT_EQ(Op_Boss, 0);
+    EXPECT_NE(Op_Name.find("Raider"), std::string::npos);
+    EXPECT_EQ(Op_Raider, 0);
+  }
+}
+
 TEST_F(CreaturesTest, RaiderBossHelperEndsEvenInTitanRegions) {
   RegionSubtype = "Titan";
   RegionLevel = 9;
