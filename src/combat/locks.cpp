@@ -6,7 +6,6 @@
 #include "combat/dungeons.h"
 #include "combat/state.h"
 #include "inventory/state.h"
-#include "platform/input.h"
 #include "platform/numbers.h"
 #include "shell/header.h"
 #include "shell/screens.h"
