@@ -84,18 +84,6 @@ void FactoryItemCheck() { FactoryItem.clear(); DungeonName = "Ruined Factory"; }
 
 // --- creatures, combat, dungeons, locks ---
 
-void MonsterGenerator() {
-  Op_Name = "Rat"; Op_Hp = 10; Op_Str = 2; Op_Agi = 2; Op_Lv = 1; Op_xp = 5;
-  ForceMonster = 0; NoMan = 0; MonsterNameOnly = 0; Op_Mutant = 0; Op_Raider = 0; Loop1 = 0;
-}
-void NpcPresets() { Op_Name = "Wanderer"; Op_Hp = 50; Op_Str = 5; Op_Agi = 3; Op_xp = 20; }
-void MakeRaiderBoss() { MonsterGenerator(); Op_Boss = 1; }
-void Combat() { Flee = 0; Op_Hp = 0; }
-void NpcCombat() {}
-void SpecialMoveGen() { SpecialAttack = 0; }
-void LockSetter() { Unlocked = 0; }
-void LockPlayer() {}
-void Lockpicking() {}
 void DungeonGenerator() { ForceDungeon = 0; }
 void DungeonExplorer() {}
 void DungeonMenu() {}
