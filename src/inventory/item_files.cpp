@@ -41,7 +41,7 @@ bool WriteScratch(const std::string& text) {
       if (out) return true;
     }
   }
-  platform::RemoveFile(kScratchFile);
+  if (platform::FileExists(kScratchFile)) platform::RemoveFile(kScratchFile);
   return false;
 }
 
