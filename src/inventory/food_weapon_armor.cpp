@@ -107,7 +107,7 @@ const char* PartPhrase(int roll) {
 void Merge() {
   // The merged weapon is used up whatever the outcome.
   if (!ClearInvItem()) return;
-  RollR(Scrappy + 2);
+  RollR(platform::SaturatingAdd(Scrappy, 2));
   if (Randomiser == 0) {
     Con() << "You fail to merge the weapons, breaking your own in the process\n";
     pWeaponName.clear();
