@@ -170,6 +170,28 @@ bool ReplaceLoot(const std::vector<std::string>& item_lines) {
   return false;
 }
 
+LootParking ParkLoot() {
+  if (!platform::FileExists(kLootFile)) return LootParking::kNothing;
+  if (RenameOver(kLootFile, kParkedLootFile)) return LootParking::kParked;
+  SaveFailed();
+  return LootParking::kFailed;
+}
+
+bool RestoreParkedLoot(LootParking parking) {
+  switch (parking) {
+    case LootParking::kParked:
+      if (RenameOver(kParkedLootFile, kLootFile)) return true;
+      SaveFailed();
+      return false;
+    case LootParking::kNothing:
+      platform::RemoveFile(kLootFile);
+      return true;
+    case LootParking::kFailed:
+      return true;
+  }
+  return true;
+}
+
 void FillItemRecord(const Item& item) {
   ItemName = item.name;
   ItemType = item.type;

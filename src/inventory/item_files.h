@@ -16,6 +16,7 @@ namespace vh {
 inline const char* const kInventoryFile = "Inventory.txt";
 inline const char* const kLootFile = "Loot.txt";
 inline const char* const kScratchFile = "temp.txt";
+inline const char* const kParkedLootFile = "temp1.txt";
 
 // Every item line of the file, in file order. False when it cannot be opened
 // (then `lines` is empty).
@@ -52,6 +53,16 @@ bool ClearInvItem();
 // break); a stale ShopClosed 1 becomes 0. False (with "ERROR WRITING LOOT"
 // and a key wait) when the file cannot be written.
 bool ReplaceLoot(const std::vector<std::string>& item_lines);
+
+// A container's own pile is rolled into "Loot.txt" while the pile that lay
+// there waits under "temp1.txt". Parking moves it there (nothing to park when
+// there is no "Loot.txt"); kFailed, after the message, means the container
+// must not be opened, or its roll would overwrite the waiting pile.
+enum class LootParking { kNothing, kParked, kFailed };
+LootParking ParkLoot();
+// Puts the parked pile back over the container's, or, when nothing was
+// parked, removes the container's pile so that none remains.
+bool RestoreParkedLoot(LootParking parking);
 
 // Fills the item record (ItemName, ItemType, ItemCost and the fields of the
 // item's kind) from a read line.

@@ -172,5 +172,31 @@ TEST_F(ItemFilesTest, EveryNewPileIsListedWhateverTheLastShopLeft) {
   EXPECT_NE(TakeOutput().find("ERROR WRITING LOOT"), std::string::npos);
 }
 
+TEST_F(ItemFilesTest, AContainerLeavesTheWaitingPileAsItWas) {
+  const std::string stock = "Trader Knife.2.30.9.20.\nJerky.1.6.30.4.\n";
+  WriteFile("Loot.txt", stock);
+  const LootParking parking = ParkLoot();
+  ASSERT_EQ(parking, LootParking::kParked);
+  ASSERT_TRUE(ReplaceLoot({"Bottle Cap.3.1.1.1.0.Rusty"}));
+  ASSERT_TRUE(RestoreParkedLoot(parking));
+  EXPECT_EQ(ReadFile("Loot.txt"), stock);
+  EXPECT_FALSE(fs::exists(dir_ / "temp1.txt"));
+
+  // No pile was waiting: none remains after the container's.
+  fs::remove(dir_ / "Loot.txt");
+  const LootParking none = ParkLoot();
+  ASSERT_EQ(none, LootParking::kNothing);
+  ASSERT_TRUE(ReplaceLoot({"Bottle Cap.3.1.1.1.0.Rusty"}));
+  ASSERT_TRUE(RestoreParkedLoot(none));
+  EXPECT_FALSE(fs::exists(dir_ / "Loot.txt"));
+
+  // A pile that cannot be parked stays where it is, and says so.
+  WriteFile("Loot.txt", stock);
+  SetItemFileRenameForTests(FailingRename);
+  EXPECT_EQ(ParkLoot(), LootParking::kFailed);
+  EXPECT_EQ(ReadFile("Loot.txt"), stock);
+  EXPECT_NE(TakeOutput().find("ERROR SAVING INVENTORY"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace vh
