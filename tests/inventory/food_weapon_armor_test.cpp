@@ -6,6 +6,7 @@
 #include "inventory/item_files.h"
 #include "inventory/state.h"
 #include "inventory/item_reader_guard.h"
+#include "shell/control.h"
 #include "shell/state.h"
 #include "support/game_fixture.h"
 
@@ -53,6 +54,16 @@ TEST_F(ItemActionTest, EatingHealsUpToTheMaximumAndAlwaysAddsRadiation) {
     EXPECT_EQ(Rads, 14);
     EXPECT_EQ(ReadFile("Inventory.txt"), "Pipe.2.5.4.30.\n");
   }
+}
+
+TEST_F(ItemActionTest, FoodThatKillsEndsTheLifeAndTheBattleTurn) {
+  VH_NEEDS_ITEM_READER();
+  WriteFile("Inventory.txt", "Glowing Gristle.1.1.5.900.\n");
+  Rads = 200;
+  InventoryQuit = 1;
+  SetInput("1\n1\n");
+  EXPECT_THROW(Inventory(), LifeOver);
+  EXPECT_EQ(InventoryQuit, 0);
 }
 
 TEST_F(ItemActionTest, FoodAndArmorOptions) {

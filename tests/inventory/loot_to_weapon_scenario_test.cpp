@@ -65,12 +65,10 @@ TEST_F(LootToWeaponScenario, FromThePileToTheWeaponHand) {
   Menu();
   out = TakeOutput();
   EXPECT_NE(out.find("Money              : $125.00"), std::string::npos) << out;
-  if (out.find("Equipped") != std::string::npos) {
-    EXPECT_NE(out.find("Equipped : Rusted Shiv | " + std::to_string(pWeaponDamage) + " DMG | 30/" +
-                       std::to_string(pWeaponDura) + " DURA"),
-              std::string::npos)
-        << out;
-  }
+  EXPECT_NE(out.find("Equipped : Rusted Shiv | " + std::to_string(pWeaponDamage) + " DMG | 30/" +
+                     std::to_string(pWeaponDura) + " DURA"),
+            std::string::npos)
+      << out;
 }
 
 }  // namespace
