@@ -23,13 +23,13 @@ constexpr int kPageSize = 15;
 // The word INVENTORY in block letters, 7 rows of 60 characters.
 const std::vector<std::string>& InventoryBanner() {
   static const std::vector<std::string> kRows = {
-      "   ##### #   # #   # ##### #   # ##### ####  ####  #   #    ",
+      "   ##### #   # #   # ##### #   # #####  ###  ####  #   #    ",
       "     #   ##  # #   # #     ##  #   #   #   # #   # #   #    ",
       "     #   ##  # #   # #     ##  #   #   #   # #   #  # #     ",
       "     #   # # # #   # ####  # # #   #   #   # ####    #      ",
       "     #   #  ## #   # #     #  ##   #   #   # # #     #      ",
       "     #   #  ##  # #  #     #  ##   #   #   # #  #    #      ",
-      "   ##### #   #   #   ##### #   #   #   ####  #   #   #      ",
+      "   ##### #   #   #   ##### #   #   #    ###  #   #   #      ",
   };
   return kRows;
 }
