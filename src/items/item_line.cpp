@@ -74,8 +74,11 @@ std::string CleanField(const std::string& text) {
 }
 
 std::string BuildItemLine(const Item& item) {
+  bool known = item.type >= kFoodItem && item.type <= kVialItem;
+  // A kind the game does not know travels exactly as it came.
+  if (!known && !item.rest.empty()) return CleanDescription(item.rest);
   std::string out = CleanField(item.name) + ".";
-  if (item.type >= kFoodItem && item.type <= kVialItem) {
+  if (known) {
     out += Number(item.type) + ".";
   } else {
     out += CleanField(item.type_text) + ".";
@@ -110,8 +113,6 @@ std::string BuildItemLine(const Item& item) {
       out += Number(item.colour) + ".";
       break;
     default:
-      // A kind the game does not know travels as it came.
-      out += CleanDescription(item.rest);
       break;
   }
   return out;
@@ -163,7 +164,7 @@ Item ReadItemLine(const std::string& text) {
       item.colour = fields.NextInt();
       break;
     default:
-      item.rest = fields.Rest();
+      item.rest = std::string(whole);
       break;
   }
   return item;

@@ -50,8 +50,8 @@ struct Item {
   std::string owner;        // only when the book effect is 11
   // vial
   int colour = 0;
-  // a line of a kind the game does not know: everything after the value,
-  // kept so that the line moves between the item files unchanged
+  // a line of a kind the game does not know, whole as read, so that it
+  // moves between the item files unchanged
   std::string rest;
 };
 

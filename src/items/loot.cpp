@@ -8,6 +8,7 @@
 #include "inventory/state.h"
 #include "items/generators.h"
 #include "items/item_line.h"
+#include "items/loot_steps.h"
 #include "items/record_draws.h"
 #include "items/state.h"
 #include "platform/files.h"
@@ -85,17 +86,11 @@ Item WeaponLine() {
   if (AlienWep == 1) {
     AlienWep = 0;
     RedrawWeaponWorth(500);
-    WeaponName = "Alien " + WeaponName;
-    WeaponDamage = platform::SaturatingMul(WeaponDamage, 10);
-    WeaponDura = platform::SaturatingMul(WeaponDura, 10);
-    WeaponValue = platform::SaturatingMul(WeaponValue, 10);
+    loot_steps::MakeAlienWeapon();
   } else if (BloodWep == 1) {
     BloodWep = 0;
     RedrawWeaponWorth(player_Hp_Max);
-    WeaponName = "Blood " + WeaponName;
-    WeaponDamage = platform::SaturatingAdd(2LL * WeaponDamage, player_Hp_Max);
-    WeaponDura = platform::SaturatingAdd(2LL * WeaponDura, player_Hp_Max);
-    WeaponValue = platform::SaturatingAdd(4LL * WeaponValue, player_Hp_Max);
+    loot_steps::MakeBloodWeapon();
   }
   Item weapon = Made(kWeaponItem, WeaponName, WeaponValue);
   weapon.damage = WeaponDamage;
@@ -183,6 +178,24 @@ bool MakePassItem(bool sure, Item& item) {
 }
 
 }  // namespace
+
+namespace loot_steps {
+
+void MakeAlienWeapon() {
+  WeaponName = "Alien " + WeaponName;
+  WeaponDamage = platform::SaturatingMul(WeaponDamage, 10);
+  WeaponDura = platform::SaturatingMul(WeaponDura, 10);
+  WeaponValue = platform::SaturatingMul(WeaponValue, 10);
+}
+
+void MakeBloodWeapon() {
+  WeaponName = "Blood " + WeaponName;
+  WeaponDamage = platform::SaturatingAdd(platform::SaturatingMul(WeaponDamage, 2), player_Hp_Max);
+  WeaponDura = platform::SaturatingAdd(platform::SaturatingMul(WeaponDura, 2), player_Hp_Max);
+  WeaponValue = platform::SaturatingAdd(platform::SaturatingMul(WeaponValue, 4), player_Hp_Max);
+}
+
+}  // namespace loot_steps
 
 void GenerateLoot() {
   if (ShopClosed == 1) ShopClosed = 0;
