@@ -98,17 +98,23 @@ Item WeaponLine() {
   return weapon;
 }
 
+// Misc items drawn while one with the wanted use code or product is sought.
+// The rarest product of the shipped list turns up within a thousand draws all
+// but once in a billion rolls; each draw reads the list afresh, so the bound
+// also keeps a request nobody can meet short.
+constexpr int kMaxMiscRedraws = 1000;
+
 // A misc item, drawn again while it lacks the wanted use code or product
 // word. After the bound the last item drawn stands; a file that cannot be read
 // ends the search at once.
 Item MiscLine() {
   if (ForceMisc != 0) {
-    for (int draws = 0; draws < kMaxRedraws; ++draws) {
+    for (int draws = 0; draws < kMaxMiscRedraws; ++draws) {
       if (!MakeMiscItem() || MiscExt == ForceMisc) break;
     }
   } else if (!LootFactoryItem.empty()) {
     int FactoryLoop = 1;
-    for (int draws = 0; FactoryLoop == 1 && draws < kMaxRedraws; ++draws) {
+    for (int draws = 0; FactoryLoop == 1 && draws < kMaxMiscRedraws; ++draws) {
       if (!MakeMiscItem() || MiscName.find(LootFactoryItem) != std::string::npos) FactoryLoop = 0;
     }
   } else {
