@@ -14,7 +14,7 @@ namespace vh {
 
 namespace {
 
-// "Items/Plants.txt": one name part a line.   Ashen
+// "Items/Plants.txt": one name part a line.   Ash
 constexpr const char* kPartFile = "Items/Plants.txt";
 // "Items/PlantTypes.txt": one kind word a line.   Thistle
 constexpr const char* kKindFile = "Items/PlantTypes.txt";

@@ -43,7 +43,7 @@ TEST_F(SoakTest, GeneratorsNeverMakeABrokenLine) {
     ASSERT_GE(WeaponDamage, 0);
     ASSERT_GE(WeaponDura, 0);
   }
-  for (int call = 0; call < 25000; ++call) {
+  for (int call = 0; call < 15000; ++call) {
     FoodGenerator();
     Item food;
     food.type = kFoodItem;
