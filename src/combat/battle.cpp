@@ -1,4 +1,5 @@
 #include "combat/battle.h"
+#include "shell/lasting_effects.h"
 
 #include <string>
 

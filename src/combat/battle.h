@@ -4,9 +4,6 @@ namespace vh {
 void Combat();
 // The battle header, drawn twice a turn; it applies the lasting effects.
 void BattleMenu();
-// The lasting effects of mutations, Regrowth and the rotting and boiling
-// conditions, as the battle header applies them.
-void ApplyBattleLastingEffects();
 // A pain sound for a human opponent.
 void CombatHitSound();
 // The pit fight between the opponent record and the second fighter.
