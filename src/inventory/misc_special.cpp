@@ -108,7 +108,8 @@ void LiftOnce() {
   const int64_t bound = MiscMag < player_Str ? static_cast<int64_t>(player_Str) - MiscMag + 2 : 2;
   if (Roll(platform::ClampToInt(bound)) != 0) {
     Con() << "you lift the " << WeaponName << "\n";
-    P_Rep = std::min(platform::SaturatingAdd(P_Rep, MiscMag), P_Rep_Max);
+    // A weight of no mass adds nothing, and never takes off what was lifted.
+    P_Rep = std::min(platform::SaturatingAdd(P_Rep, std::max(MiscMag, 0)), P_Rep_Max);
   } else {
     Con() << "you had trouble trying to lift the " << WeaponName << " and have injured yourself\n";
     Note("-5 HP");

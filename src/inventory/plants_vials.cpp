@@ -116,8 +116,15 @@ void ApplyPlantChange(const PlantChange& change, int amount, const std::string& 
         out << opener << " has no effect\n";
         break;
       }
-      *change.target = platform::SaturatingAdd(*change.target, -static_cast<long long>(amount));
-      if (change.floor >= 1) *change.target = std::max(*change.target, change.floor);
+      {
+        const int before = *change.target;
+        *change.target = platform::SaturatingAdd(before, -static_cast<long long>(amount));
+        // Stopped at the floor, the message names what was really lost.
+        if (change.floor >= 1 && *change.target < change.floor) {
+          *change.target = change.floor;
+          amount = before - change.floor;
+        }
+      }
       out << opener << " weakens you for " << amount << " " << change.label << "\n";
       break;
     case K::kCure:

@@ -129,8 +129,8 @@ TEST_F(PlantTest, LoweredStatsStopAtTheirFloor) {
     const char* message;
   };
   for (const Case& c : {
-           Case{5, 1, 1, " has no effect"}, Case{5, 0, 0, " has no effect"}, Case{5, 3, 1, " weakens you for 4 Str"},
-           Case{7, 1, 1, " has no effect"}, Case{7, 2, 1, " weakens you for 4 Agi"},
+           Case{5, 1, 1, " has no effect"}, Case{5, 0, 0, " has no effect"}, Case{5, 3, 1, " weakens you for 2 Str"},
+           Case{7, 1, 1, " has no effect"}, Case{7, 2, 1, " weakens you for 1 Agi"},
            Case{9, 0, 0, " has no effect"}, Case{9, 2, -2, " weakens you for 4 Int"},
        }) {
     player_Str = player_Agi = player_Int = 5;

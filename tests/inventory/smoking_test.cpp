@@ -56,7 +56,7 @@ TEST_F(SmokeTest, SmokedEffectsWorkAtDoubleMagnitude) {
            Case{1, 3, " hurts you for 6 Hp", &player_Hp, 50, 44},
            Case{19, 3, " increases your Str by 1", &player_Str, 5, 6},
            Case{19, 2, " increases your Str by 4", &player_Str, 5, 9},
-           Case{20, 2, " weakens you for 4 Str", &player_Str, 3, 1},
+           Case{20, 2, " weakens you for 2 Str", &player_Str, 3, 1},
            Case{20, 2, " has no effect", &player_Str, 1, 1},
            Case{18, 1, " weakens you for 2 Agi", &player_Agi, 5, 3},
            Case{16, 1, " weakens you for 2 Int", &player_Int, 5, 3},
