@@ -233,9 +233,15 @@ bool Fight() {
   return Flee == 0;
 }
 
-bool GroupFight(int members, bool clear) {
+bool GroupFight(int members, bool clear, const std::function<void()>& last_member) {
+  // Whatever ends the fight, a raised raider count (the surrender offer) does
+  // not leak into later fights.
+  struct RaiderCountEnds {
+    ~RaiderCountEnds() { Op_Raider = 0; }
+  } raider_count_ends;
   EncounterPop = members;
   while (EncounterPop != 0) {
+    if (EncounterPop == 1 && last_member) last_member();
     if (clear) {
       Cls();
       Menu();
@@ -247,21 +253,12 @@ bool GroupFight(int members, bool clear) {
   return Flee == 0;
 }
 
-bool GangFight(int members) {
-  // Whatever ends the fight, no raider count leaks into later fights.
-  struct RaiderCountEnds {
-    ~RaiderCountEnds() { Op_Raider = 0; }
-  } raider_count_ends;
+bool GangFight(int members, const std::function<void()>& after_leader) {
   MakeCreature(13);
-  EncounterPop = members;
-  while (EncounterPop != 0) {
-    if (EncounterPop == 1) MakeRaiderBoss();
-    Cls();
-    Menu();
-    Combat();
-    if (Flee != 1) --EncounterPop;
-  }
-  return Flee == 0;
+  return GroupFight(members, true, [&after_leader] {
+    MakeRaiderBoss();
+    if (after_leader) after_leader();
+  });
 }
 
 // ---- loot ----

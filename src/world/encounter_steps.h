@@ -171,15 +171,18 @@ void MakePreset(int preset);           // Preset, NpcPresets
 // One fight: the clear, the status header and Combat. True when won (Flee 0);
 // a lost fight never returns.
 bool Fight();
-// A group fight of `members` copies of the opponent record; with clear false
-// the fights follow each other without the clear and header. A flight skips
-// one member (Combat takes it off) and the rest still come. True when the
-// last fight was won (Flee 0).
-bool GroupFight(int members, bool clear = true);
-// A gang of raiders, the named leader last (made through MakeRaiderBoss when
-// one member is left). Op_Raider is 0 afterwards, so no later fight offers a
-// surrender. True when the last fight was won.
-bool GangFight(int members);
+// A group fight of `members` copies of the opponent record, each given back
+// its health by Combat; with clear false the fights follow each other without
+// the clear and header. A flight skips one member (Combat takes it off) and
+// the rest still come. `last_member`, when given, runs once one member is
+// left, before that fight (a leader made, a fresh raider with Op_Raider
+// raised). Op_Raider is 0 afterwards, so no later fight offers a surrender.
+// True when the last fight was won (Flee 0).
+bool GroupFight(int members, bool clear = true, const std::function<void()>& last_member = {});
+// A gang of raiders: a raider made, then the group fight with the named
+// leader last, made through MakeRaiderBoss; `after_leader` changes the leader
+// once made (a word put before its name).
+bool GangFight(int members, const std::function<void()>& after_leader = {});
 
 // ---- loot ----
 

@@ -183,9 +183,18 @@ TEST_F(StepsTest, TitanUpgrades) {
   EXPECT_EQ(Op_Hp, INT_MAX);
 }
 
-TEST_F(StepsTest, GangFightLeavesNoRaiderCount) {
-  EXPECT_TRUE(GangFight(3));
+TEST_F(StepsTest, GroupFightsLeaveNoRaiderCount) {
+  int last_members = 0;
+  EXPECT_TRUE(GroupFight(4, true, [&last_members] {
+    ++last_members;
+    Op_Raider += 1;  // the fresh last raider may surrender
+  }));
+  EXPECT_EQ(last_members, 1);
   EXPECT_EQ(EncounterPop, 0);
+  EXPECT_EQ(Op_Raider, 0);
+
+  EXPECT_TRUE(GangFight(3, [] { Op_Name = "Homerun " + Op_Name; }));
+  EXPECT_EQ(Op_Name.rfind("Homerun ", 0), 0u);
   EXPECT_EQ(Op_Raider, 0);
 }
 
