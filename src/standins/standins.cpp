@@ -35,22 +35,6 @@ namespace vh {
 
 // --- shell: status header, levelling, radiation, options, region choice ---
 
-void Menu() {
-  if (Drugged == 1) {
-    if (DruggedCount == 0) Drugged = 0; else --DruggedCount;
-  }
-  if (player_Hp < 1) GameOver();
-  if (Region == 0) RegionChoice();
-  Separator();
-  Con() << "Name               : " << PlayerName << " (LV " << player_Level << " " << LevelRank << ")\n";
-  Con() << "Money              : $" << player_Money << "\n";
-  Con() << "Health             : " << player_Hp << "/" << player_Hp_Max << "\n";
-  Separator();
-}
-
-void PerkMenu() {}
-void RadCheck() {}
-void MutateMenu() {}
 void OptionsMenu() { Loop1 = 1; }
 
 void RegionChoice() {
@@ -68,16 +52,8 @@ void RegionArt() {}
 
 // --- names ---
 
-void Names::Npc_Name() { NpcName = "Orlan"; NpcName2 = "Vask"; }
-void Names::Random_Char() { RandChar = "AB"; }
-void Names::Raider_Name() { RaidName = "Gutter"; }
-void Names::Merc_Group_Name() { MercName = "Sellsoul"; }
-void Names::FactionNameGenerator() { FactionName = "The Dust Legion"; }
 void Names::Town_Name() { T_Name = "Rustwell"; T_PopName = "Rustwellers"; }
 void Names::Region_Name() { name_string1 = "Ashfall"; name_string2 = " Reach"; }
-void Names::Mutant_Name() { NpcName3 = "Grub"; }
-void Names::Prefix_Name() { NpcName4 = "Old"; }
-void Names::Aliens() {}
 
 // --- items ---
 
