@@ -51,20 +51,12 @@ void Menu() {
 void PerkMenu() {}
 void RadCheck() {}
 void MutateMenu() {}
-void OptionsMenu() { Loop1 = 1; }
 
-void RegionChoice() {
-  RegionName = "Ashfall Reach";
-  RegionType = "Desert";
-  RegionSubtype = "";
-  RegionLevel = 1;
-  RegionSize = 5;
-  RegionExplored = 0;
-  Region = 1;
-  if (player_Level == 0) player_Level = 1;
+void SetDangerLabel() {}
+void DrawHeader(HeaderForm) {
+  Separator();
+  Con() << "Name               : " << PlayerName << " (LV " << player_Level << " " << LevelRank << ")\n";
 }
-
-void RegionArt() {}
 
 // --- names ---
 
@@ -73,8 +65,6 @@ void Names::Random_Char() { RandChar = "AB"; }
 void Names::Raider_Name() { RaidName = "Gutter"; }
 void Names::Merc_Group_Name() { MercName = "Sellsoul"; }
 void Names::FactionNameGenerator() { FactionName = "The Dust Legion"; }
-void Names::Town_Name() { T_Name = "Rustwell"; T_PopName = "Rustwellers"; }
-void Names::Region_Name() { name_string1 = "Ashfall"; name_string2 = " Reach"; }
 void Names::Mutant_Name() { NpcName3 = "Grub"; }
 void Names::Prefix_Name() { NpcName4 = "Old"; }
 void Names::Aliens() {}
@@ -142,8 +132,6 @@ void TraderMenu() { NoGuards = 0; }
 
 // --- settlements ---
 
-void FactionGenerator() { Factions = 0; Loop1 = 0; }
-void CultNames() { Rand4 = "Cult of the Stand-In"; }
 void TownPlay() {}
 void TownEncounters() {}
 
