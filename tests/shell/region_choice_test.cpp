@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -27,30 +26,63 @@ struct OfferLine {
   int size = 0;
 };
 
+bool Digits(const std::string& text) {
+  return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// "   N) name (Level L T Region) (S Areas)", T being [subtype-]type.
+std::optional<OfferLine> ParseOffer(const std::string& text) {
+  const std::string areas = " Areas)";
+  const size_t close = text.find(") ");
+  const size_t level = text.rfind(" (Level ");
+  const size_t region = text.rfind(" Region) (");
+  if (text.rfind("   ", 0) != 0 || close == std::string::npos || level == std::string::npos ||
+      region == std::string::npos || level < close || region < level || text.size() < areas.size() ||
+      text.compare(text.size() - areas.size(), areas.size(), areas) != 0) {
+    return std::nullopt;
+  }
+  OfferLine offer;
+  const std::string number = text.substr(3, close - 3);
+  const std::string size = text.substr(region + 10, text.size() - areas.size() - region - 10);
+  const std::string middle = text.substr(level + 8, region - level - 8);
+  const size_t blank = middle.find(' ');
+  if (!Digits(number) || !Digits(size) || blank == std::string::npos) return std::nullopt;
+  offer.number = std::stoi(number);
+  offer.name = text.substr(close + 2, level - close - 2);
+  offer.level = std::stoi(middle.substr(0, blank));
+  offer.type = middle.substr(blank + 1);
+  for (const char* subtype : {"Titan", "Stormy", "Nomans", "Warzone", "Dead", "Hellzone", "Trap"}) {
+    const std::string head = std::string(subtype) + "-";
+    if (offer.type.rfind(head, 0) == 0) {
+      offer.subtype = subtype;
+      offer.type = offer.type.substr(head.size());
+    }
+  }
+  offer.size = std::stoi(size);
+  return offer;
+}
+
 std::vector<OfferLine> ParseOffers(const std::string& out) {
-  static const std::regex kOffer(R"(^   (\d+)\) (.*) \(Level (-?\d+) (.+) Region\) \((\d+) Areas\)$)");
   std::vector<OfferLine> offers;
   std::istringstream lines(out);
-  std::string one;
-  while (std::getline(lines, one)) {
-    std::smatch m;
-    if (!std::regex_match(one, m, kOffer)) continue;
-    OfferLine offer;
-    offer.number = std::stoi(m[1]);
-    offer.name = m[2];
-    offer.level = std::stoi(m[3]);
-    offer.type = m[4];
-    for (const char* subtype : {"Titan", "Stormy", "Nomans", "Warzone", "Dead", "Hellzone", "Trap"}) {
-      const std::string head = std::string(subtype) + "-";
-      if (offer.type.rfind(head, 0) == 0) {
-        offer.subtype = subtype;
-        offer.type = offer.type.substr(head.size());
-      }
-    }
-    offer.size = std::stoi(m[5]);
-    offers.push_back(offer);
+  for (std::string one; std::getline(lines, one);) {
+    if (auto offer = ParseOffer(one)) offers.push_back(*offer);
   }
   return offers;
+}
+
+// name + ".6." + value + "." + effect + "." + magnitude + ".", plain decimals.
+bool IsPlantLine(const std::string& text) {
+  const size_t type = text.find(".6.");
+  if (type == std::string::npos || text.substr(0, type).find('.') != std::string::npos) return false;
+  std::string rest = text.substr(type + 3);
+  for (int field = 0; field < 3; ++field) {
+    const size_t dot = rest.find('.');
+    if (dot == std::string::npos || !Digits(rest.substr(0, dot))) return false;
+    if (dot > 1 && rest[0] == '0') return false;
+    rest = rest.substr(dot + 1);
+  }
+  return rest.empty();
 }
 
 int CountOf(const std::string& text, const std::string& part) {
@@ -233,7 +265,6 @@ TEST_F(RegionChoiceTest, NomansAndDeadRegionsGetNoFactions) {
 
 // 1 to the bound plants, one line each, a line break only between lines.
 TEST_F(RegionChoiceTest, PlantsFileHoldsOneToTheBoundLines) {
-  const std::regex kPlantLine(R"([^.\n]*\.6\.\d+\.\d+\.\d+\.)");
   for (auto [size, bound] : {std::pair{99, 5}, {75, 5}, {60, 4}, {30, 3}, {12, 2}, {9, 1}, {1, 1}}) {
     RegionSize = size;
     std::set<int> counts;
@@ -247,7 +278,7 @@ TEST_F(RegionChoiceTest, PlantsFileHoldsOneToTheBoundLines) {
       counts.insert(static_cast<int>(lines.size()));
       ASSERT_FALSE(plants.empty());
       EXPECT_NE(plants.back(), '\n');
-      for (const std::string& one : lines) EXPECT_TRUE(std::regex_match(one, kPlantLine)) << one;
+      for (const std::string& one : lines) EXPECT_TRUE(IsPlantLine(one)) << one;
       EXPECT_EQ(lines.back(), line);
       EXPECT_EQ(LootQuant, 0);
     }
