@@ -1,6 +1,7 @@
 // The region intro: the region's picture, its name, a sentence on its size
 // and one on its subtype, and the offer to save before entering it; and the
 // numbered save record that offer writes.
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -83,6 +84,13 @@ std::string KillLines(const std::string& kills) {
     first = false;
   }
   return out;
+}
+
+// Anything standing at the path takes its number: a record, but also a
+// folder or a broken link, which an exclusive create cannot get past either.
+bool NumberTaken(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::exists(std::filesystem::symlink_status(platform::NativePath(path), ec));
 }
 
 }  // namespace
@@ -215,11 +223,11 @@ std::string WriteNumberedSave() {
   const std::string record = SaveRecordText();
   for (int n = 1; n <= kMaxSaveNumber; ++n) {
     const std::string path = "Gamesaves/Save" + std::to_string(n) + ".txt";
-    if (platform::FileExists(path)) continue;
+    if (NumberTaken(path)) continue;
     // Exclusive create: a save that appeared since the look is never
     // overwritten; the next number is tried instead.
     if (platform::CreateNewFile(path, record)) return path;
-    if (!platform::FileExists(path)) return "";
+    if (!NumberTaken(path)) return "";
   }
   return "";
 }

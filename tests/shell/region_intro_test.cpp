@@ -177,6 +177,14 @@ TEST_F(SaveRecordTest, SavesTakeTheFirstFreeNumber) {
   }
 }
 
+// Whatever stands at a number takes it; nothing there is touched.
+TEST_F(SaveRecordTest, FoldersAndBrokenLinksTakeTheirNumbers) {
+  std::filesystem::create_directories("Gamesaves/Save2.txt");
+  std::filesystem::create_symlink("nowhere.txt", "Gamesaves/Save1.txt");
+  EXPECT_EQ(WriteNumberedSave(), "Gamesaves/Save3.txt");
+  EXPECT_FALSE(std::filesystem::exists("Gamesaves/nowhere.txt"));
+}
+
 // The folder was made only by a settlement's hotel; a first save made it.
 TEST_F(SaveRecordTest, TheFolderIsMadeWhenMissing) {
   ASSERT_FALSE(std::filesystem::exists("Gamesaves"));
