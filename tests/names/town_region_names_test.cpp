@@ -11,15 +11,14 @@
 #include "platform/files.h"
 #include "shell/state.h"
 #include "support/game_fixture.h"
+#include "support/text.h"
 
 namespace vh {
 namespace {
 
-class NamesTest : public test::GameTest {};
+using test::EndsWith;
 
-bool EndsWith(const std::string& text, const std::string& tail) {
-  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
+class NamesTest : public test::GameTest {};
 
 // Every slot of a word list is filled: a list one word short would leave an
 // empty slot that the roll still picks.

@@ -3,15 +3,12 @@
 #include <string>
 
 #include "support/scenario.h"
+#include "support/text.h"
 
 namespace vh {
 namespace {
 
-int CountOf(const std::string& text, const std::string& part) {
-  int count = 0;
-  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
-  return count;
-}
+using test::CountOf;
 
 // The first screen that shows `part`, "" when none does.
 std::string ScreenWith(const test::ScenarioResult& run, const std::string& part) {

@@ -9,16 +9,15 @@
 #include "settlements/factions.h"
 #include "shell/state.h"
 #include "support/game_fixture.h"
+#include "support/text.h"
 
 namespace vh {
 namespace {
 
-class FactionsTest : public test::GameTest {};
+using test::EndsWith;
+using test::StartsWith;
 
-bool StartsWith(const std::string& text, const std::string& head) { return text.rfind(head, 0) == 0; }
-bool EndsWith(const std::string& text, const std::string& tail) {
-  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
+class FactionsTest : public test::GameTest {};
 
 // Group word and member title of a cult name (the prefix taken off first).
 std::pair<std::string, std::string> GroupOf(std::string name) {

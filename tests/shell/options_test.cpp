@@ -7,9 +7,12 @@
 #include "shell/options.h"
 #include "shell/state.h"
 #include "support/game_fixture.h"
+#include "support/text.h"
 
 namespace vh {
 namespace {
+
+using test::CountOf;
 
 using platform::PlayMode;
 
@@ -28,12 +31,6 @@ class OptionsTest : public test::GameTest {
     return paths;
   }
 };
-
-int CountOf(const std::string& text, const std::string& part) {
-  int count = 0;
-  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
-  return count;
-}
 
 const std::string kDashes(66, '-');
 

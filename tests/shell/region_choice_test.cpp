@@ -13,9 +13,12 @@
 #include "shell/region_choice.h"
 #include "shell/state.h"
 #include "support/game_fixture.h"
+#include "support/text.h"
 
 namespace vh {
 namespace {
+
+using test::CountOf;
 
 struct OfferLine {
   int number = 0;
@@ -83,12 +86,6 @@ bool IsPlantLine(const std::string& text) {
     rest = rest.substr(dot + 1);
   }
   return rest.empty();
-}
-
-int CountOf(const std::string& text, const std::string& part) {
-  int count = 0;
-  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
-  return count;
 }
 
 class RegionChoiceTest : public test::GameTest {
