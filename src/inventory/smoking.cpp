@@ -127,11 +127,13 @@ void SmokeMenu() {
   // The bong's wear and the plant's removal are one rewrite, done before the
   // smoke takes effect: a failed save smokes nothing, and a deadly smoke
   // leaves nothing half done (the next life replaces the inventory anyway).
-  Item worn = ReadItemLine(lines[static_cast<size_t>(TempY2)]);
-  const int TempDura = WornDurability(worn.magnitude);
-  worn.magnitude = TempDura;
   std::vector<std::string> after = lines;
-  if (TempY2 >= 0 && TempY2 < static_cast<int>(after.size())) after[static_cast<size_t>(TempY2)] = BuildItemLine(worn);
+  if (TempY2 >= 0 && TempY2 < static_cast<int>(after.size())) {
+    Item worn = ReadItemLine(after[static_cast<size_t>(TempY2)]);
+    const int TempDura = WornDurability(worn.magnitude);
+    worn.magnitude = TempDura;
+    after[static_cast<size_t>(TempY2)] = BuildItemLine(worn);
+  }
   after.erase(after.begin() + TempY);
   if (!RewriteItemFile(kInventoryFile, after)) {
     // Nothing smoked: the perk this smoke would have earned waits too.
