@@ -54,9 +54,4 @@ void TradeInventory() {}
 void SellInventory() {}
 void TraderMenu() { NoGuards = 0; }
 
-// --- settlements ---
-
-void TownPlay() {}
-void TownEncounters() {}
-
 }  // namespace vh

@@ -1,0 +1,49 @@
+#pragma once
+// The screens of a settlement's locations and the rules they share, used by
+// the visit. Each screen takes the chosen location's fields from the shared
+// state (BuildingName and the fields of its type) and returns to the list.
+#include <string>
+
+namespace vh {
+
+// Traders, by kind.
+void GeneralStore();
+void WeaponWorkshop();
+void Workbench();
+void MiningShop();
+void EliteWeaponShop();
+
+// The mine, its mining screen and its foreman.
+void MineLocation();
+void MiningScreen();
+
+// The other locations.
+void CultHall();
+void Healer();
+void FightPit();
+void MercenaryHall();
+void Hotel();
+void Shack();
+
+// Rules the screens share, written once.
+
+// The swing's roll bound for a mining skill (10 at 1 or less, 2 at 50 on).
+int SwingOdds(int mining_skill);
+// Ore units a swing yields for its roll and the pickaxe grade.
+int SwingYield(int roll, int pickaxe);
+// The cost of buying the mine (ore left times the price, halved).
+long long MinePrice();
+// The mercenary hall's shown cost: the base cost times the tier's factor.
+int MercenaryCost(int tier, int base_cost);
+// The hotel's save record: one line of 57 fields.
+std::string SaveRecordText();
+std::string SaveRecordPath();
+// Writes it into "Gamesaves" (made when missing); false when it failed.
+bool WriteSaveRecord();
+
+// True when the money covers a price (compared without rounding).
+bool CanAfford(double price);
+// Takes a price from the money.
+void Pay(double price);
+
+}  // namespace vh
