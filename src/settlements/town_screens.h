@@ -6,6 +6,13 @@
 
 namespace vh {
 
+// Fills BuildingName, Num and the fields of its type from record k (from 1)
+// of the town file, with the trader kind as written; false when the file
+// holds no record k.
+bool ChooseLocation(const std::string& town_file, int k, std::string& trader_kind);
+// The screen of the chosen location (none for an unknown type or kind).
+void RunLocation(const std::string& trader_kind);
+
 // Traders, by kind.
 void GeneralStore();
 void WeaponWorkshop();

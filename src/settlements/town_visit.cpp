@@ -1,5 +1,6 @@
 // The settlement visit: a new settlement at every call, its locations listed
 // from the town file until the player leaves or the settlement disbands.
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -22,13 +23,22 @@ namespace vh {
 
 namespace {
 
+// Only a plain file is a town file; a folder of that name is neither read
+// nor removed.
+bool IsTownFile(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(platform::NativePath(path), ec);
+}
+
 // Removes the town file however the visit is left: the list's "0) Exit", a
 // disbanding, a death inside (GameOver unwinds through here) or the end of
 // standard input. The path is the one fixed at the visit's entry.
 class TownFileGuard {
  public:
   explicit TownFileGuard(std::string path) : path_(std::move(path)) {}
-  ~TownFileGuard() { platform::RemoveFile(path_); }
+  ~TownFileGuard() {
+    if (IsTownFile(path_)) platform::RemoveFile(path_);
+  }
   TownFileGuard(const TownFileGuard&) = delete;
   TownFileGuard& operator=(const TownFileGuard&) = delete;
 
@@ -79,9 +89,8 @@ void OldTownSetUp() {
   StockLP = 100;
 }
 
-// Fills BuildingName, Num and the chosen type's fields from record k of the
-// town file; returns the trader kind as written (empty for other types).
-// False when the file no longer holds record k.
+}  // namespace
+
 bool ChooseLocation(const std::string& town_file, int k, std::string& trader_kind) {
   std::vector<std::string> records;
   if (!platform::ReadRecordLines(town_file, records) || k < 1 || k > static_cast<int>(records.size())) {
@@ -158,8 +167,6 @@ void RunLocation(const std::string& trader_kind) {
   }
 }
 
-}  // namespace
-
 void TownPlay() {
   if (RegionLevel > 3) {
     // A request is for the settlement it was made for, even one that turns
@@ -198,7 +205,7 @@ void TownPlay() {
     Menu();
     Con() << T_Name << TownDesc << " there are " << TownPop << " people living here.\n\n";
     std::vector<std::string> records;
-    if (!platform::ReadRecordLines(town_file, records)) {
+    if (!IsTownFile(town_file) || !platform::ReadRecordLines(town_file, records)) {
       // Nothing to list: only "0) Exit" can be chosen.
       Con() << "ERROR LOADING TOWN\n";
       records.clear();
