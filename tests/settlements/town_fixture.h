@@ -12,6 +12,9 @@ class TownTest : public GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
+    Scene();
+  }
+  static void Scene() {
     PlayerName = "Ash";
     player_Level = 1;
     Region = 1;
