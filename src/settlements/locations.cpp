@@ -78,28 +78,7 @@ void PitBet() {
   Pay(pBet);
   pBetChoice = backed;
   NpcCombat();
-  // Settled only on the fight just run: the fighters' health of an earlier
-  // fight decides nothing.
-  bool won = false;
-  if (Op2_Hp < 1) {
-    won = pBetChoice == 1;
-  } else if (Op_Hp < 1) {
-    won = pBetChoice == 2;
-  } else {
-    // A fight that ended with both standing decided nothing: the stake back.
-    player_Money += static_cast<float>(pBet);
-    return;
-  }
-  Screen();
-  if (won) {
-    const long long winnings = 2LL * pBet;
-    Con() << "you win the bet earning $" << winnings << "\n";
-    player_Money += static_cast<float>(winnings);
-  } else {
-    Con() << "you lose the bet\n";
-    FPbet = platform::SaturatingAdd(FPbet, pBet);
-  }
-  KeyWait();
+  SettlePitBet();
 }
 
 void PitFight() {
@@ -165,6 +144,29 @@ void Family() {
 }
 
 }  // namespace
+
+void SettlePitBet() {
+  bool won = false;
+  if (Op2_Hp < 1) {
+    won = pBetChoice == 1;
+  } else if (Op_Hp < 1) {
+    won = pBetChoice == 2;
+  } else {
+    // A fight that ended with both standing decided nothing: the stake back.
+    player_Money += static_cast<float>(pBet);
+    return;
+  }
+  Screen();
+  if (won) {
+    const long long winnings = 2LL * pBet;
+    Con() << "you win the bet earning $" << winnings << "\n";
+    player_Money += static_cast<float>(winnings);
+  } else {
+    Con() << "you lose the bet\n";
+    FPbet = platform::SaturatingAdd(FPbet, pBet);
+  }
+  KeyWait();
+}
 
 int MercenaryCost(int tier, int base_cost) {
   //  tier:            0  1  2   3   4

@@ -38,6 +38,9 @@ void Shack();
 int SwingOdds(int mining_skill);
 // Ore units a swing yields for its roll and the pickaxe grade.
 int SwingYield(int roll, int pickaxe);
+// Settles the pit bet on the fight just run (both fighters' health as the
+// fight left them); only ever called after a fight that ran.
+void SettlePitBet();
 // The cost of buying the mine (ore left times the price, halved).
 long long MinePrice();
 // The mercenary hall's shown cost: the base cost times the tier's factor.
