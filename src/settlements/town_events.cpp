@@ -216,8 +216,10 @@ void Disbanding() {
 
 }  // namespace
 
-void TownEncounters() {
-  switch (RollR(120)) {
+void TownEncounters() { TownEvent(RollR(120)); }
+
+void TownEvent(int roll) {
+  switch (roll) {
     case 0:
       Screen();
       Con() << "[An old man dies in the night, an old legend of the vharne]\n";

@@ -32,6 +32,9 @@ void MercenaryHall();
 void Hotel();
 void Shack();
 
+// The settlement event of one roll of 120 (most rolls hold none).
+void TownEvent(int roll);
+
 // Rules the screens share, written once.
 
 // The swing's roll bound for a mining skill (10 at 1 or less, 2 at 50 on).
