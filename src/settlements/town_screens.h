@@ -19,6 +19,15 @@ void WeaponWorkshop();
 void Workbench();
 void MiningShop();
 void EliteWeaponShop();
+// The mining book, lessons and pickaxe grades after the screen's own intro
+// lines (the mining shop's, the older mining trainer's).
+void MiningLessons(const std::string& intro);
+// The five shop weapon slots: filled afresh (elite: damage above 999),
+// listed ("k) (D DMG) [(U DURA) ]($V) - name"), and bought into the
+// equipped weapon when the money covers the slot's price.
+void FillShopWeapons(bool elite);
+void ShopSlotLines(bool with_durability);
+void BuyShopWeapon(int k, bool elite);
 
 // The mine, its mining screen and its foreman.
 void MineLocation();

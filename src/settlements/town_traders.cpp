@@ -177,20 +177,27 @@ void FillSlot(int k, bool elite) {
   *slot.dura = WeaponDura;
 }
 
-void FillAllSlots(bool elite) {
+}  // namespace
+
+void FillShopWeapons(bool elite) {
   for (int k = 1; k <= 5; ++k) FillSlot(k, elite);
 }
 
-void SlotLines() {
+namespace {
+
+}  // namespace
+
+void ShopSlotLines(bool with_durability) {
   for (int k = 1; k <= 5; ++k) {
     const ShopSlot slot = Slot(k);
-    Con() << k << ") (" << *slot.damage << " DMG) (" << *slot.dura << " DURA) ($" << *slot.value << ") - "
-          << *slot.name << "\n";
+    Con() << k << ") (" << *slot.damage << " DMG) ";
+    if (with_durability) Con() << "(" << *slot.dura << " DURA) ";
+    Con() << "($" << *slot.value << ") - " << *slot.name << "\n";
   }
 }
 
 // The weapon taken off is gone for good: shop weapons replace it.
-void BuySlot(int k, bool elite) {
+void BuyShopWeapon(int k, bool elite) {
   const ShopSlot slot = Slot(k);
   if (!CanAfford(*slot.value)) return;
   Pay(*slot.value);
@@ -201,6 +208,8 @@ void BuySlot(int k, bool elite) {
   pWeaponDuraLive = *slot.dura;
   FillSlot(k, elite);
 }
+
+namespace {
 
 void HitSound() {
   PlaySync("Music\\Sounds\\hit.wav");
@@ -312,25 +321,25 @@ void Upgrade(int ore) {
 }
 
 void WeaponShop(bool elite) {
-  FillAllSlots(elite);
+  FillShopWeapons(elite);
   for (bool open = true; open;) {
     Screen();
     Con() << "You enter the " << BuildingName;
     if (elite) {
       Con() << " the shop is clean and full of some of the best weapons you have ever seen, the few weapons that "
                "are out catch your eye.\n\n";
-      SlotLines();
+      ShopSlotLines(true);
       Con() << "\n6) Fresh Set of Weapons\n0) Exit\n";
     } else {
       Con() << " and see various parts strewn around, there are a few weapons placed on the desks and tables, some "
                "of which are for sale.\n\n";
-      SlotLines();
+      ShopSlotLines(true);
       Con() << "6) Fresh Set of Weapons\n7) Use Workbench\n0) Exit\n";
     }
     const int chosen = Choose(0, elite ? 6 : 7);
     if (chosen == 0) open = false;
-    else if (chosen <= 5) BuySlot(chosen, elite);
-    else if (chosen == 6) FillAllSlots(elite);
+    else if (chosen <= 5) BuyShopWeapon(chosen, elite);
+    else if (chosen == 6) FillShopWeapons(elite);
     else Workbench();
   }
 }
@@ -371,6 +380,12 @@ void Workbench() {
 }
 
 void MiningShop() {
+  MiningLessons("You enter the " + BuildingName + ", the walls are strewn with pickaxes and tools\n"
+                "the tables are dotted with more rocks than you knew existed and the shelves\n"
+                "are full of books on everything mining related.\n\n");
+}
+
+void MiningLessons(const std::string& intro) {
   struct Grade {
     int price;
     const char* offer;
@@ -395,9 +410,7 @@ void MiningShop() {
   };
   for (bool open = true; open;) {
     Screen();
-    Con() << "You enter the " << BuildingName << ", the walls are strewn with pickaxes and tools\n"
-          << "the tables are dotted with more rocks than you knew existed and the shelves\n"
-          << "are full of books on everything mining related.\n\n";
+    Con() << intro;
     if (DummyMining == 1) Con() << "x) you already have mining for dummies\n";
     else Con() << "1) Buy 'Mining for dummies' (1000 coins)(Double xp from mining)\n";
     Con() << "2) Improve your mining skill (100 coins) (Currently " << MiningSkill << ")\n";
