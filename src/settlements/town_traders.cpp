@@ -183,10 +183,6 @@ void FillShopWeapons(bool elite) {
   for (int k = 1; k <= 5; ++k) FillSlot(k, elite);
 }
 
-namespace {
-
-}  // namespace
-
 void ShopSlotLines(bool with_durability) {
   for (int k = 1; k <= 5; ++k) {
     const ShopSlot slot = Slot(k);
