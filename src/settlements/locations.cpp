@@ -175,9 +175,9 @@ int MercenaryCost(int tier, int base_cost) {
   return platform::SaturatingMul(base_cost, kFactor[tier]);
 }
 
-std::string SaveRecordPath() { return "Gamesaves/" + platform::SafeFileName(PlayerName) + ".txt"; }
+std::string HotelSavePath() { return "Gamesaves/" + platform::SafeFileName(PlayerName) + ".txt"; }
 
-std::string SaveRecordText() {
+std::string HotelSaveText() {
   const long long fields_before_money[] = {player_Level, player_Str, player_Agi, player_Lock, pWeaponDamage,
                                            pWeaponDura};
   const long long fields_after_money[] = {
@@ -196,9 +196,9 @@ std::string SaveRecordText() {
   return text;
 }
 
-bool WriteSaveRecord() {
+bool WriteHotelSave() {
   platform::MakeFolder("Gamesaves");
-  return platform::ReplaceFile(SaveRecordPath(), SaveRecordText());
+  return platform::ReplaceFile(HotelSavePath(), HotelSaveText());
 }
 
 void CultHall() {
@@ -272,7 +272,7 @@ void Hotel() {
     Con() << "You enter the " << BuildingName << ", someone asks if you would like a room\n"
           << "1) Rent a room for the night ($" << NightCost << ")\n2) Buy the " << BuildingName << "\n0) Exit\n";
     const int chosen = Choose(2);
-    if (chosen == 1) WriteSaveRecord();
+    if (chosen == 1) WriteHotelSave();
     else if (chosen == 0) open = false;
   }
 }

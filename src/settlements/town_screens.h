@@ -58,10 +58,10 @@ long long MinePrice();
 // The mercenary hall's shown cost: the base cost times the tier's factor.
 int MercenaryCost(int tier, int base_cost);
 // The hotel's save record: one line of 57 fields.
-std::string SaveRecordText();
-std::string SaveRecordPath();
+std::string HotelSaveText();
+std::string HotelSavePath();
 // Writes it into "Gamesaves" (made when missing); false when it failed.
-bool WriteSaveRecord();
+bool WriteHotelSave();
 
 // True when the money covers a price (compared without rounding).
 bool CanAfford(double price);

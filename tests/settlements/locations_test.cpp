@@ -200,7 +200,7 @@ TEST_F(LocationsTest, HotelSaveRecord) {
   BuildingName = "Sleepwell Lodge";
   NightCost = 50;
   Run("1\n1\n0\n", Hotel);
-  const std::string path = SaveRecordPath();
+  const std::string path = HotelSavePath();
   EXPECT_EQ(path, "Gamesaves/" + platform::SafeFileName(PlayerName) + ".txt");
   EXPECT_EQ(path.find('/', 10), std::string::npos);
   const std::string record = ReadFile(path);
@@ -210,15 +210,15 @@ TEST_F(LocationsTest, HotelSaveRecord) {
   EXPECT_FLOAT_EQ(player_Money, 250.5f);
   // 57 fields (the money's own decimal point aside).
   player_Money = 250;
-  WriteSaveRecord();
+  WriteHotelSave();
   int fields = 1;
   for (char c : ReadFile(path)) fields += c == '.';
   EXPECT_EQ(fields, 57);
 
   player_Money = 1500000;
   PlayerName = "..";
-  WriteSaveRecord();
-  EXPECT_EQ(SaveRecordPath(), "Gamesaves/_.txt");
+  WriteHotelSave();
+  EXPECT_EQ(HotelSavePath(), "Gamesaves/_.txt");
   EXPECT_EQ(ReadFile("Gamesaves/_.txt").rfind(".3.7.3.5.12.40.Rebar Club.18.1.5e+06.0.", 0), 0u);
 }
 

@@ -44,10 +44,10 @@ TEST_F(TownVisitTest, EnteredListedAndLeft) {
   TownPlay();
   const std::string out = TakeOutput();
   EXPECT_NE(out.find("you find a " + TownSizeType + ", a man calls out and the gate rises\n" + std::string(78, '-') +
-                     "\nInside you discover the " + TownSizeType + "'s name is Rustwell. The " + TownSizeType + " " +
+                     "\nInside you discover the " + TownSizeType + "'s name is " + T_Name + ". The " + TownSizeType + " " +
                      TownDesc + " " + TownTypeDesc + "\n"),
             std::string::npos);
-  EXPECT_NE(out.find("Rustwell" + TownDesc + " there are " + std::to_string(TownPop) + " people living here.\n\n1) "),
+  EXPECT_NE(out.find(T_Name + TownDesc + " there are " + std::to_string(TownPop) + " people living here.\n\n1) "),
             std::string::npos);
   EXPECT_NE(out.find("\n0) Exit\n\n["), std::string::npos);
   EXPECT_EQ(TownCount, 1);
@@ -99,8 +99,14 @@ TEST_F(TownVisitTest, TheTownFileIsGoneOnEveryWayOut) {
 }
 
 TEST_F(TownVisitTest, AnUnreadableTownLeavesOnlyExit) {
-  // A folder where the town file should be: the file cannot be written.
-  std::filesystem::create_directories(dir_ / "Settlements" / "Rustwell.txt");
+  // A folder where the town file of this seed's town should be: the file
+  // cannot be written.
+  Seed(4);
+  SetInput("0\n");
+  TownPlay();
+  std::filesystem::create_directories(dir_ / TownFilePath());
+  TakeOutput();
+  Seed(4);
   SetInput("1\n0\n");
   TownPlay();
   const std::string out = TakeOutput();
