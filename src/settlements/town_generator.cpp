@@ -12,6 +12,7 @@
 //   Rustwell Mercs.6.2.14.Vex Ada.33.0.  mercenary hall: tier, cost, leader, number
 //   Sleepwell Lodge.7.120.4.0.       hotel: price, heal
 //   Shack.16.12..0.                  shack: content
+#include <climits>
 #include <string>
 
 #include "items/item_line.h"
@@ -57,7 +58,7 @@ constexpr SizeClass kSizeClasses[] = {
      " is a packed outpost, there are numerous guards stationed along the gates and piles of people heading in "
      "and out of the outpost"},
     {50, "Small Outpost", " is a nice sight, the outpost has a few guards on post and a fair few people wandering around inside"},
-    {-2147483647 - 1, "Settlement",
+    {INT_MIN, "Settlement",
      " is a small settlement, there is a lone guard posted along the walls, this is a quiet place"},
 };
 
