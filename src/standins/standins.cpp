@@ -48,9 +48,4 @@ void TradeInventory() {}
 void SellInventory() {}
 void TraderMenu() { NoGuards = 0; }
 
-// --- settlements ---
-
-void TownPlay() {}
-void TownEncounters() {}
-
 }  // namespace vh
