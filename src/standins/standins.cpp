@@ -96,11 +96,6 @@ void SpecialMoveGen() { SpecialAttack = 0; }
 void LockSetter() { Unlocked = 0; }
 void LockPlayer() {}
 void Lockpicking() {}
-void DungeonGenerator() { ForceDungeon = 0; }
-void DungeonExplorer() {}
-void DungeonMenu() {}
-void DungeonLive() {}
-void DungeonEncounters() {}
 
 // --- inventory and trade ---
 
