@@ -10,6 +10,7 @@
 #include "combat/state.h"
 #include "inventory/inventory.h"
 #include "inventory/item_files.h"
+#include "inventory/item_screens.h"
 #include "inventory/state.h"
 #include "inventory/trade.h"
 #include "items/generators.h"
@@ -57,56 +58,18 @@ void Names::Region_Name() { name_string1 = "Ashfall"; name_string2 = " Reach"; }
 
 // --- items ---
 
-void WeaponGenerator() { WeaponName = "Rusty Pipe"; WeaponDamage = 3; WeaponValue = 5; WeaponDura = 20; }
-void FoodGenerator() { FoodName = "Dry Cracker"; FoodVal = 1; FoodHp = 5; FoodRad = 0; }
-void BookGenerator() {}
-void MiscGenerator() {}
-void PlantGenerator() {}
-void RegionPlants() { line.clear(); }
-void GenerateLoot() { LootQuant = 0; }
-
-std::string CleanField(const std::string& text) {
-  std::string clean;
-  for (char c : text) {
-    if (c != '.' && static_cast<unsigned char>(c) >= 32 && c != 127) clean.push_back(c);
-  }
-  return clean;
-}
-std::string BuildItemLine(const Item& item) {
-  return CleanField(item.name) + "." + std::to_string(item.type) + "." + std::to_string(item.value) + ".";
-}
-Item ReadItemLine(const std::string& text) {
-  Item item;
-  item.name = text.substr(0, text.find('.'));
-  return item;
-}
-void FactoryItemCheck() { FactoryItem.clear(); DungeonName = "Ruined Factory"; }
 
 // --- creatures, combat, dungeons, locks ---
 
-void MonsterGenerator() {
-  Op_Name = "Rat"; Op_Hp = 10; Op_Str = 2; Op_Agi = 2; Op_Lv = 1; Op_xp = 5;
-  ForceMonster = 0; NoMan = 0; MonsterNameOnly = 0; Op_Mutant = 0; Op_Raider = 0; Loop1 = 0;
-}
-void NpcPresets() { Op_Name = "Wanderer"; Op_Hp = 50; Op_Str = 5; Op_Agi = 3; Op_xp = 20; }
-void MakeRaiderBoss() { MonsterGenerator(); Op_Boss = 1; }
-void Combat() { Flee = 0; Op_Hp = 0; }
-void NpcCombat() {}
-void SpecialMoveGen() { SpecialAttack = 0; }
-void LockSetter() { Unlocked = 0; }
-void LockPlayer() {}
-void Lockpicking() {}
 
 // --- inventory and trade ---
 
-void Inventory() { InventoryQuit = 0; }
-void LootInventory() { MerchantMoney = 0; }
-bool ReplaceLoot(const std::vector<std::string>& item_lines) {
-  if (ShopClosed == 1) ShopClosed = 0;
-  std::string content;
-  for (const auto& one : item_lines) content += one + "\n";
-  return platform::ReplaceFile(kLootFile, content);
-}
+// The item screens of misc items, books, plants and vials: the item is shown
+// by the inventory's frame; nothing but going back is offered yet.
+void MiscItemScreen() { Con() << "\n0) Back\n"; NumberPrompt(0, 0); }
+void BookItemScreen() { Con() << "\n0) Back\n"; NumberPrompt(0, 0); }
+void PlantItemScreen() { Con() << "\n0) Back\n"; NumberPrompt(0, 0); }
+void VialItemScreen() { Con() << "\n0) Back\n"; NumberPrompt(0, 0); }
 void TradeInventory() {}
 void SellInventory() {}
 void TraderMenu() { NoGuards = 0; }
@@ -117,13 +80,5 @@ void FactionGenerator() { Factions = 0; Loop1 = 0; }
 void CultNames() { Rand4 = "Cult of the Stand-In"; }
 void TownPlay() {}
 void TownEncounters() {}
-
-// --- world ---
-
-void Explore() {
-  Con() << "The wasteland stretches on, empty for now.\n";
-  EnterWait();
-  Region = 0;
-}
 
 }  // namespace vh
