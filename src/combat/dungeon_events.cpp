@@ -5,6 +5,7 @@
 #include <string>
 
 #include "combat/battle.h"
+#include "combat/combat_roll.h"
 #include "combat/creatures.h"
 #include "combat/dungeon_events.h"
 #include "combat/dungeon_steps.h"
@@ -18,7 +19,6 @@
 #include "platform/numbers.h"
 #include "shell/game_over.h"
 #include "shell/mutation.h"
-#include "shell/roll.h"
 #include "shell/screens.h"
 #include "shell/state.h"
 
@@ -39,7 +39,7 @@ void Skull() {
 
 void AmmoSack() {
   Say("you find a small cache of ammunition in a sack pushed aside");
-  const int n = RollR(10) + 1;
+  const int n = CombatRoll(10) + 1;
   const int ammo = AmmoMagnet != 0 ? SaturatingMul(n, AmmoMagnet) : n;
   Con() << "[+" << ammo << " Ammo]\n";
   Gain(Ammo, ammo);
@@ -49,7 +49,7 @@ void AmmoSack() {
 // A trap of the given damage roll; a fatal one with a cause ends the life at
 // once, one without leaves it to the next header or fight.
 void Trap(int damage_roll, int damage_base, const std::string& opening, const char* cause) {
-  const int n = RollR(damage_roll) + damage_base;
+  const int n = CombatRoll(damage_roll) + damage_base;
   player_Hp -= n;
   if (player_Hp > 0) {
     Say(opening + ", it stings but you carry on.");
@@ -87,9 +87,9 @@ void OccupantsFighting() {
 }
 
 void HiddenHatch() {
-  if (RollR(5) != 1) return;
+  if (CombatRoll(5) != 1) return;
   Say("you notice there is a hidden hatch");
-  const int n = RollR(4) + 1;
+  const int n = CombatRoll(4) + 1;
   Gain(DungeonSize, n);
   Con() << "[+" << n << " Dungeon Size]\n";
   dungeon::PayXp(static_cast<long long>(player_Int) * 10);
@@ -97,19 +97,19 @@ void HiddenHatch() {
 }
 
 void WeaponTable() {
-  if (RollR(4) != 1) return;
+  if (CombatRoll(4) != 1) return;
   Say("you notice a table with a weapon on it");
   KeyWait();
   dungeon::LootDrop(2, 1);
 }
 
 void HiddenDoorway() {
-  if (RollR(15) != 1) return;
+  if (CombatRoll(15) != 1) return;
   Say("you notice a there is a hidden doorway which leads to another large area");
-  const int n = RollR(10) + 5;
+  const int n = CombatRoll(10) + 5;
   Gain(DungeonSize, n);
   Con() << "[+" << n << " Dungeon Size]\n";
-  Gain(DungeonPop, RollR(10) + 5);
+  Gain(DungeonPop, CombatRoll(10) + 5);
   dungeon::PayXp(static_cast<long long>(player_Int) * 20);
   KeyWait();
 }
@@ -126,7 +126,7 @@ int& CarriedOre() {
 
 void OrePile() {
   if (DungeonType != 4) return;
-  const int n = RollR(13) + 3;
+  const int n = CombatRoll(13) + 3;
   Con() << "You find a pile of " << n << " " << OreName << " ore on the ground\n";
   Gain(CarriedOre(), n);
   KeyWait();
@@ -147,7 +147,7 @@ void SingleLockpick() {
 }
 
 void LockpickPile() {
-  const int n = RollR(10) + 3;
+  const int n = CombatRoll(10) + 3;
   Con() << "you find a small pile of " << n << " lockpicks on top of some rubble\n";
   Con() << "[+" << n << " Lockpicks]\n";
   Gain(Lockpicks, n);
@@ -166,15 +166,15 @@ void NuclearPool() {
   Say("You step into a seemingly normal pool of liquid, it's deeper than you thought and you end up fully submerged "
       "for a moment, as you pull yourself out you begin to feel strange, you also realise that the liquid was "
       "nuclear waste");
-  Vial = RollR(5) + 1;
+  Vial = CombatRoll(5) + 1;
   MutateMenu();
   KeyWait();
 }
 
 void RaiderAdventurers() {
   if (!PeopleAround()) return;
-  if (RollR(50) != 0 || DungeonPop > 5) return;
-  const int n = RollR(7) + 3;
+  if (CombatRoll(50) != 0 || DungeonPop > 5) return;
+  const int n = CombatRoll(7) + 3;
   EncounterPop = n;
   Con() << "You find a dead raider, you hear them chanting and cheering claiming the " << DungeonName
         << " as their own, there are " << n << " raider adventurers and they are coming for you\n";
@@ -192,7 +192,7 @@ void RaiderAdventurers() {
 }
 
 void Alarm() {
-  if (RollR(10) != 0 || DungeonPop <= 0) return;
+  if (CombatRoll(10) != 0 || DungeonPop <= 0) return;
   Say("An alarm goes off in the distance setting everything into frenzy");
   Op_Agi = platform::ScaleByFactor(Op_Agi, 1.3);
   Op_Hp = platform::ScaleByFactor(Op_Hp, 1.3);
@@ -216,7 +216,7 @@ void Merchant() {
     MerchantMessage =
         "you are surprised to see someone emerge from the shadows, he claims to be a merchant and offers to trade "
         "with you if you so wish";
-    MerchantMulti = static_cast<float>(Roll(32768)) / 7281.5557f;
+    MerchantMulti = static_cast<float>(CombatRoll(32768)) / 7281.5557f;
     TraderMenu();
   }
   dungeon::RestoreOccupant();
@@ -224,7 +224,7 @@ void Merchant() {
 
 void Corpse() {
   LootType = 0;
-  LootQuant = RollR(Looter + 5) + 1;
+  LootQuant = CombatRoll(Looter + 5) + 1;
   GenerateLoot();
   const int picked =
       dungeon::Choose({"you find a dead corpse on the floor", "1) Search the corpse", "2) Move on"}, 2);
@@ -240,7 +240,7 @@ void Corpse() {
 }
 
 void RareVault() {
-  if (RollR(200) != 0) return;
+  if (CombatRoll(200) != 0) return;
   dungeon::Vault();
 }
 
@@ -295,6 +295,6 @@ constexpr std::array<Event, 42> kDungeonEvents{{
 
 }  // namespace
 
-void DungeonEncounters() { kDungeonEvents[RollR(static_cast<int>(kDungeonEvents.size()))](); }
+void DungeonEncounters() { kDungeonEvents[CombatRoll(static_cast<int>(kDungeonEvents.size()))](); }
 
 }  // namespace vh

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "combat/battle.h"
+#include "combat/combat_roll.h"
 #include "combat/creatures.h"
 #include "combat/dungeon_steps.h"
 #include "combat/dungeons.h"
@@ -17,7 +18,6 @@
 #include "platform/numbers.h"
 #include "settlements/state.h"
 #include "shell/header.h"
-#include "shell/roll.h"
 #include "shell/screens.h"
 #include "shell/sound_control.h"
 #include "shell/state.h"
@@ -54,8 +54,8 @@ int AreaPrompt(const std::string& text) {
 void NomadGift() {
   Con() << "As you enter the shack you spot a nomad sat on the ground repairing his gun, he recognises you as a "
            "friend of the nomads and gives you ";
-  const int gift = RollR(5);
-  const int n = RollR(5) + 2;
+  const int gift = CombatRoll(5);
+  const int n = CombatRoll(5) + 2;
   switch (gift) {
     case 0:
       Con() << "a few lockpicks\n[+" << n << " Lockpicks]\n";
@@ -87,7 +87,7 @@ void NomadGift() {
 // again (events 4 and 5 where nobody lives).
 bool ShackEvent() {
   MonsterKnown = 1;
-  switch (RollR(8)) {
+  switch (CombatRoll(8)) {
     case 0:
       Say("Inside the shack you find a small bedframe, a few meager things and a long dead corpse.");
       KeyWait();
@@ -95,7 +95,7 @@ bool ShackEvent() {
     case 1: {
       Say("As you enter the shack you are surprised to see what appears to be a huge cache of ammunition, boxes "
           "of it all over the place.");
-      const int n = RollR(400) + 50;
+      const int n = CombatRoll(400) + 50;
       const int ammo = AmmoMagnet < 1 ? n : SaturatingMul(AmmoMagnet, n);
       Con() << "[+" << ammo << " Ammo]\n";
       Gain(Ammo, ammo);
@@ -119,7 +119,7 @@ bool ShackEvent() {
       Combat();
       if (Flee != 1) {
         Say("with the mad man dealt with you turn your attention to the various vials of liquid on the tables");
-        LootQuant = RollR(Looter + 5) + 2;
+        LootQuant = CombatRoll(Looter + 5) + 2;
         Con() << "There are " << LootQuant << " vials in total\n";
         KeyWait();
         dungeon::LootDrop(7, LootQuant);
@@ -133,7 +133,7 @@ bool ShackEvent() {
     case 4:
       if (!PeopleAround()) return false;
       dungeon::MakePlainRaider();
-      EncounterPop = RollR(3) + 2;
+      EncounterPop = CombatRoll(3) + 2;
       Con() << "As you enter the shack you see " << EncounterPop << " " << Op_Name << "'s sat inside\n";
       KeyWait();
       MultiplyDungeonXp(EncounterPop);
@@ -157,7 +157,7 @@ bool ShackEvent() {
         KeyWait();
         return true;
       }
-      EncounterPop = RollR(5) + 3;
+      EncounterPop = CombatRoll(5) + 3;
       ForceMonster = 10;
       MonsterGenerator();
       Con() << "As you enter the shack you notice a huge mound in the centre of it, you have entered an ant's nest, "
@@ -250,7 +250,7 @@ bool ConditionHolds(AreaCondition condition) {
 // Whether occupants attack once the area's event is over.
 void FightRoll(const AreaKind& kind) {
   if (kind.chamber) {
-    const int roll = RollR(4);
+    const int roll = CombatRoll(4);
     if (roll >= 2) {
       OccupantFight(kind.fight_text);
     } else if (roll == 1) {
@@ -260,7 +260,7 @@ void FightRoll(const AreaKind& kind) {
     }
     return;
   }
-  if (RollR(3) >= 1) {
+  if (CombatRoll(3) >= 1) {
     OccupantFight(kind.fight_text);
   } else if (kind.quiet_wait) {
     KeyWait();
@@ -280,7 +280,7 @@ void BlackFluidChamber(const AreaKind& kind) {
 }
 
 void PlayAreaKind() {
-  const int roll = RollR(static_cast<int>(kAreaKinds.size()));
+  const int roll = CombatRoll(static_cast<int>(kAreaKinds.size()));
   const AreaKind& kind = kAreaKinds[roll];
   // The condition comes first: an area that cannot be here is never shown.
   if (!ConditionHolds(kind.condition)) return;
@@ -319,7 +319,7 @@ constexpr std::array<const char*, 17> kOutpostTexts{{
 }};
 
 void Quartermaster() {
-  if (DungeonPop >= 1 && RollR(3) >= 1) {
+  if (DungeonPop >= 1 && CombatRoll(3) >= 1) {
     KeyWait();
     Cls();
     Menu();
@@ -345,7 +345,7 @@ void Quartermaster() {
 
 void Watchmen() {
   if (DungeonPop < 2) return;
-  if (RollR(3) == 0) {
+  if (CombatRoll(3) == 0) {
     KeyWait();
     return;
   }
@@ -366,7 +366,7 @@ void Watchmen() {
 
 void Outhouse() {
   if (DungeonPop < 1) return;
-  if (RollR(3) == 0) {
+  if (CombatRoll(3) == 0) {
     KeyWait();
     return;
   }
@@ -384,7 +384,7 @@ void Outhouse() {
 
 void RaiderMayAttack(const char* text) {
   if (DungeonPop < 1) return;
-  if (RollR(3) >= 1) {
+  if (CombatRoll(3) >= 1) {
     OccupantFight(text);
   } else {
     KeyWait();
@@ -393,7 +393,7 @@ void RaiderMayAttack(const char* text) {
 
 void PlayOutpostArea() {
   MonsterKnown = 1;
-  const int roll = RollR(static_cast<int>(kOutpostTexts.size()));
+  const int roll = CombatRoll(static_cast<int>(kOutpostTexts.size()));
   const int choice_made = AreaPrompt(kOutpostTexts[roll]);
   DungeonRun = 0;
   switch (roll) {
@@ -435,7 +435,7 @@ int ReadYesNo() {
 }
 
 void ClearingReward() {
-  const int roll = RollR(20);
+  const int roll = CombatRoll(20);
   if (roll == 6) SpecialMoveGen();
   Con() << "after clearing out the " << DungeonName;
   switch (roll) {
@@ -484,7 +484,7 @@ void ClearingReward() {
       break;
     case 7: {
       Say(" you find a boxes and boxes of lockpicks piled up");
-      const int n = RollR(450) + 51;
+      const int n = CombatRoll(450) + 51;
       Con() << "[+" << n << " lockpicks]\n";
       Gain(Lockpicks, n);
       break;
@@ -553,7 +553,7 @@ void ClearingReward() {
       Say(" you find a few crates of food or drink, you check inside them");
       KeyWait();
       LootSame = 1;
-      dungeon::LootDrop(1, RollR(Looter + 20) + 10);
+      dungeon::LootDrop(1, CombatRoll(Looter + 20) + 10);
       break;
   }
 }
@@ -570,7 +570,7 @@ void EndOfDungeon() {
   // An occupant already at no health (the last raider adventurer fled from)
   // would be doubled into a boss worth experience for nothing.
   if (RegionSubtype != "Dead" && Op_Hp >= 1) {
-    const int roll = RollR(5);
+    const int roll = CombatRoll(5);
     if (roll == 1) {
       MakeBoss("Alpha ", 2, 4);
     } else if (roll == 2) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "combat/battle.h"
+#include "combat/combat_roll.h"
 #include "combat/creatures.h"
 #include "combat/dungeon_events.h"
 #include "combat/dungeon_steps.h"
@@ -12,7 +13,6 @@
 #include "items/loot.h"
 #include "items/state.h"
 #include "shell/header.h"
-#include "shell/roll.h"
 #include "shell/screens.h"
 #include "shell/state.h"
 
@@ -48,18 +48,18 @@ void GoodsOnShow(int quant, const std::string& sight, const char* take, const ch
 
 void AssemblyLine() {
   if (!HasFactoryProduct()) return;
-  GoodsOnShow(RollR(Looter + 5) + 3, "You find an old Assembly line that has a few " + FactoryItem + "s lined along it",
+  GoodsOnShow(CombatRoll(Looter + 5) + 3, "You find an old Assembly line that has a few " + FactoryItem + "s lined along it",
               "1) Loot them", "With the assembly line looted you move on", "you leave the assembly line and continue on");
 }
 
 void Shipment() {
   if (!HasFactoryProduct()) return;
-  GoodsOnShow(RollR(Looter + 8) + 1, "you find a few crates containing a shipment of " + FactoryItem + "s",
+  GoodsOnShow(CombatRoll(Looter + 8) + 1, "you find a few crates containing a shipment of " + FactoryItem + "s",
               "1) Loot the shipment", "With the shipment looted you move on", "you leave the shipment and continue on");
 }
 
 void Collector() {
-  if (RollR(20) != 0 || !PeopleAround() || !HasFactoryProduct()) return;
+  if (CombatRoll(20) != 0 || !PeopleAround() || !HasFactoryProduct()) return;
   SaveOccupant();
   MakePlainRaider();
   Op_Name = "Crazed " + FactoryItem + " Collector";
@@ -70,7 +70,7 @@ void Collector() {
   if (Flee != 1) {
     Say("With the " + Op_Name + " dead you find his collection of looted items");
     KeyWait();
-    FactoryLoot(RollR(Looter + 5) + 5);
+    FactoryLoot(CombatRoll(Looter + 5) + 5);
     LootInventory();
   }
   RestoreOccupant();
@@ -79,7 +79,7 @@ void Collector() {
 
 void CrateOfGoods() {
   if (!HasFactoryProduct()) return;
-  LockLevel = RollR(10);
+  LockLevel = CombatRoll(10);
   LockSetter();
   LockDesc = "You a big crate of " + FactoryItem + "s boxed up and locked";
   LockPlayer();
@@ -87,7 +87,7 @@ void CrateOfGoods() {
     Say("[You break the lock]");
     Say("Inside the crate you find something");
     KeyWait();
-    FactoryLoot(RollR(Looter + 5) + 5);
+    FactoryLoot(CombatRoll(Looter + 5) + 5);
     LootInventory();
   }
   LootFactoryItem.clear();
@@ -95,7 +95,7 @@ void CrateOfGoods() {
 
 void DefectiveBin() {
   if (!HasFactoryProduct()) return;
-  FactoryLoot(RollR(Looter + 5) + 1);
+  FactoryLoot(CombatRoll(Looter + 5) + 1);
   if (Choose({"You find a bin in the corner of the room labelled defective", "1) Loot it", "2) Move on"}, 2) == 1) {
     LootInventory();
   }

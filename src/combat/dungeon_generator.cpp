@@ -4,6 +4,7 @@
 #include <string>
 
 #include "combat/creatures.h"
+#include "combat/combat_roll.h"
 #include "combat/dungeon_steps.h"
 #include "combat/dungeons.h"
 #include "combat/locks.h"
@@ -13,7 +14,6 @@
 #include "names/names.h"
 #include "platform/numbers.h"
 #include "shell/header.h"
-#include "shell/roll.h"
 #include "shell/screens.h"
 #include "shell/state.h"
 
@@ -105,9 +105,12 @@ constexpr std::array<DungeonAdjective, 21> kDungeonAdjectives{{
 using platform::SaturatingAdd;
 using platform::SaturatingMul;
 
-// Puts one adjective in front of the name with its effect; false when the
-// drawing of adjectives ends here.
-bool ApplyAdjective(const DungeonAdjective& adjective) {
+}  // namespace
+
+namespace dungeon {
+
+bool ApplyDungeonAdjective(int roll) {
+  const DungeonAdjective& adjective = kDungeonAdjectives[static_cast<size_t>(roll)];
   DungeonName = adjective.word + DungeonName;
   switch (adjective.rule) {
     case R::kAdd:
@@ -125,7 +128,7 @@ bool ApplyAdjective(const DungeonAdjective& adjective) {
       return true;
     case R::kFalse: {
       DungeonSize = 1;
-      const int r = RollR(3);
+      const int r = CombatRoll(3);
       DungeonPop = SaturatingAdd(DungeonPop, r + 1);
       DungeonXp = r;
       return true;
@@ -143,6 +146,10 @@ bool ApplyAdjective(const DungeonAdjective& adjective) {
   return true;
 }
 
+}  // namespace dungeon
+
+namespace {
+
 void RollKind() {
   int bound = 26;
   if (ForceDungeon != 0) {
@@ -151,25 +158,25 @@ void RollKind() {
   }
   // A bound outside the table would index past it; the callers pass 20 to 26.
   if (bound > 26) bound = 26;
-  const DungeonKind& kind = kDungeonKinds[RollR(bound)];
-  DungeonSize = RollR(kind.area_roll) + kind.area_base;
+  const DungeonKind& kind = kDungeonKinds[CombatRoll(bound)];
+  DungeonSize = CombatRoll(kind.area_roll) + kind.area_base;
   DungeonName = kind.name;
   DungeonType = kind.type;
   DungeonXp = kind.xp;
   if (DungeonType == 4) {
-    DungeonOre = RollR(5);
+    DungeonOre = CombatRoll(5);
     OreName = kOreNames[DungeonOre];
   }
 }
 
 void RollName() {
-  const int form = RollR(3);
+  const int form = CombatRoll(3);
   if (form == 1) {
     DungeonName = RegionName + " " + DungeonName;
   } else if (form == 2) {
-    const int count = RollR(4) + 1;
+    const int count = CombatRoll(4) + 1;
     for (int n = 0; n < count; ++n) {
-      if (!ApplyAdjective(kDungeonAdjectives[RollR(21)])) break;
+      if (!dungeon::ApplyDungeonAdjective(CombatRoll(21))) break;
     }
   }
 }
@@ -243,13 +250,13 @@ bool DiscoveryScreen(Names& names) {
   Input();
   switch (Randomiser) {
     case 1:
-      switch (dungeon::BashLock()) {
-        case dungeon::BashResult::kBroken:
+      switch (BashLock()) {
+        case BashOutcome::kBroken:
           Con() << "[You break the lock]\n";
           KeyWait();
           DungeonExplorer();
           return true;
-        case dungeon::BashResult::kFailed:
+        case BashOutcome::kHeld:
           Con() << "[You Fail to break the lock]\n";
           KeyWait();
           return false;
@@ -279,11 +286,11 @@ void DungeonGenerator() {
   MonsterGenerator();
 
   DungeonSize = SaturatingAdd(DungeonSize, 1);
-  DungeonPop = RollR(DungeonSize / 2);
+  DungeonPop = CombatRoll(DungeonSize / 2);
   DungeonXp = SaturatingAdd(DungeonXp, DungeonPop);
 
   if (DungeonName == "Factory") {
-    FactoryItem = kFactoryProducts[RollR(15)];
+    FactoryItem = kFactoryProducts[CombatRoll(15)];
     FactoryItemCheck();
   }
 
@@ -298,8 +305,8 @@ void DungeonGenerator() {
 
   if (RegionSubtype == "Dead") DungeonPop = 0;
 
-  if (RollR(4) == 1) {
-    LockLevel = RollR(10);
+  if (CombatRoll(4) == 1) {
+    LockLevel = CombatRoll(10);
     LockSetter();
   }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/combat_roll.h"
 #include "combat/dungeon_events.h"
 #include "combat/dungeon_steps.h"
 #include "combat/dungeons.h"
@@ -14,7 +15,6 @@
 #include "items/item_line.h"
 #include "items/loot.h"
 #include "items/state.h"
-#include "shell/roll.h"
 #include "shell/screens.h"
 #include "shell/state.h"
 
@@ -25,7 +25,7 @@ void Say(const std::string& text) { Con() << text << "\n"; }
 
 // Sets the lock, shows the lock screen; true when the player opened it.
 bool OfferLock(int base_roll, const std::string& description) {
-  LockLevel = RollR(base_roll);
+  LockLevel = CombatRoll(base_roll);
   LockSetter();
   LockDesc = description;
   LockPlayer();
@@ -89,15 +89,15 @@ void PlayLockedRoom(const LockedRoom& room) {
   if (room.loot_type == 3) ForceMisc = 6;
   if (!opened) return;
   EnterOpenedRoom(room.caption);
-  const int state = RollR(5);
+  const int state = CombatRoll(5);
   if (state == 1) {
     Say(room.untouched);
     KeyWait();
-    LootQuant = RollR(Looter + room.untouched_extra) + 15;
+    LootQuant = CombatRoll(Looter + room.untouched_extra) + 15;
   } else if (state >= 2) {
     Say(room.looted);
     KeyWait();
-    LootQuant = RollR(Looter + room.looted_extra) + 5;
+    LootQuant = CombatRoll(Looter + room.looted_extra) + 5;
   } else {
     Say(room.empty);
     KeyWait();
@@ -125,18 +125,18 @@ void LockedDoor() {
   if (!OfferLock(10, "you come across a locked door")) return;
   Say("[You break the lock]");
   Say("with the door open you prepare to head into the next room");
-  switch (RollR(4)) {
+  switch (CombatRoll(4)) {
     case 0: {
-      const int n = RollR(10) + 5;
+      const int n = CombatRoll(10) + 5;
       Gain(DungeonSize, n);
       Con() << "[+" << n << " Dungeon Size]\n";
-      const int p = RollR(10) + 5;
+      const int p = CombatRoll(10) + 5;
       Gain(DungeonPop, p);
       Con() << "[+" << p << " Dungeon Population]\n";
       break;
     }
     case 1: {
-      const int n = RollR(10) + 5;
+      const int n = CombatRoll(10) + 5;
       Gain(DungeonSize, n);
       Con() << "[+" << n << " Dungeon Size]\n";
       break;
@@ -144,7 +144,7 @@ void LockedDoor() {
     case 2: {
       Gain(DungeonSize, 1);
       Say("[+1 Dungeon Size]");
-      const int p = RollR(2);
+      const int p = CombatRoll(2);
       Gain(DungeonPop, p);
       if (p == 1) Say("[+1 Dungeon Population]");
       break;
@@ -161,14 +161,14 @@ void LockedCrate() {
   if (!OfferLock(2, "you come across a locked crate")) return;
   Say("[You break the lock]");
   Con() << "Inside the crate you find";
-  if (RollR(5) == 0) {
+  if (CombatRoll(5) == 0) {
     Say(" nothing");
     KeyWait();
     return;
   }
   Say(" something");
   KeyWait();
-  LootQuant = RollR(Looter + 3) + 1;
+  LootQuant = CombatRoll(Looter + 3) + 1;
   if (HasFactoryProduct()) {
     LootType = 3;
     LootFactoryItem = FactoryItem;
@@ -191,7 +191,7 @@ void LabStrongroom() {
   Say("[You break the lock]");
   Say("Inside you find a trove of strange vials and liquids");
   KeyWait();
-  LootDrop(7, RollR(Looter + 8) + 7);
+  LootDrop(7, CombatRoll(Looter + 8) + 7);
 }
 
 void Armory() {
@@ -213,17 +213,17 @@ void Vault() {
   LootType = 3;
   if (!opened) return;
   EnterOpenedRoom("             .-----VAULT-----.");
-  const int state = RollR(5);
+  const int state = CombatRoll(5);
   int bars = 0;
   if (state == 1) {
     Say("Upon entering the room you see that it is untouched, the Vault is loaded with pure gold bars");
     KeyWait();
-    bars = RollR(15) + 12;
+    bars = CombatRoll(15) + 12;
   } else if (state >= 2) {
     Say("Upon entering the room you see that most of it's contents has been plundered, there are however still a "
         "few gold bars left");
     KeyWait();
-    bars = RollR(5) + 2;
+    bars = CombatRoll(5) + 2;
   } else {
     Say("Upon entering the room you notice that everything has been taken");
     KeyWait();

@@ -1,6 +1,7 @@
 #include "combat/dungeon_steps.h"
 
 #include "combat/battle.h"
+#include "combat/combat_roll.h"
 #include "combat/creatures.h"
 #include "combat/state.h"
 #include "inventory/inventory.h"
@@ -8,7 +9,6 @@
 #include "items/state.h"
 #include "platform/numbers.h"
 #include "shell/header.h"
-#include "shell/roll.h"
 #include "shell/screens.h"
 #include "shell/state.h"
 
@@ -110,25 +110,10 @@ void RollTileDesc() {
   // The 48 common phrases fit every family, so a draw lands at least once in
   // two; the bound only guards the loop.
   for (int draw = 0; draw < 100000 && TileDesc.empty(); ++draw) {
-    const char* phrase = TilePhraseAt(RollR(78), DungeonType);
+    const char* phrase = TilePhraseAt(CombatRoll(78), DungeonType);
     if (phrase != nullptr) TileDesc = phrase;
   }
   if (TileDesc.empty()) TileDesc = TilePhraseAt(0, DungeonType);
-}
-
-BashResult BashLock() {
-  if (pWeaponDuraLive < 1) {
-    Con() << (pWeaponName.empty() ? "You have no weapon to bash the lock with" : "Your weapon is broken") << "\n";
-    KeyWait();
-    return BashResult::kNoWeapon;
-  }
-  if (pWeaponDamage < 1) return BashResult::kNoDamage;
-  if (Durable < 1 || Roll(Durable + 1) == 0) --pWeaponDuraLive;
-  if (RollR(pWeaponDamage) >= LockLevel) {
-    Unlocked = 1;
-    return BashResult::kBroken;
-  }
-  return BashResult::kFailed;
 }
 
 }  // namespace vh::dungeon

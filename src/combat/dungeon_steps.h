@@ -7,6 +7,10 @@
 
 namespace vh::dungeon {
 
+// Puts the dungeon name adjective of a roll of 21 in front of DungeonName
+// with its effect; false when the drawing of adjectives ends there.
+bool ApplyDungeonAdjective(int roll);
+
 // Neither a Nomans nor a Dead region: the regions where people still live.
 bool PeopleAround();
 // A factory with a product. The product outlives its factory in FactoryItem,
@@ -63,9 +67,5 @@ std::vector<std::string> OpenDoorRows(const std::string& caption);
 const char* TilePhraseAt(int roll, int dungeon_type);
 // Rolls TileDesc for the current family.
 void RollTileDesc();
-
-// The bash rule of the locks; prints the no-weapon messages itself.
-enum class BashResult { kNoWeapon, kNoDamage, kFailed, kBroken };
-BashResult BashLock();
 
 }  // namespace vh::dungeon
