@@ -653,6 +653,8 @@ void DungeonExplorer() {
     }
   }
   DungeonRun = 0;
+  // A cult hall's count comes from its town file and may be below 0.
+  if (DungeonSize < 0) DungeonSize = 0;
 
   if (DungeonFlee != 1 && DungeonType != 8) EndOfDungeon();
   Soundtrack = 3;

@@ -235,5 +235,27 @@ TEST_F(DungeonExplorerTest, EntryPicturesAndTheirSizes) {
   EXPECT_EQ(TakeOutput(), "\f\n  [NOW ENTERING Shack]\nPress any key to continue . . . \n");
 }
 
+TEST_F(DungeonExplorerTest, ACultHallWithCountsBelowZeroIsNotPlayed) {
+  Dungeon("Ash Choir Hall", 10, -3, -2, 5);
+  CultDungeon = 1;
+  Op_Hp = 0;
+  // No area and no charge: the reward roll (0) comes first.
+  ScriptCombatRolls({0});
+  DungeonExplorer();
+  const std::string out = TakeOutput();
+  EXPECT_NE(out.find("you have cleared the Ash Choir Hall\n"), std::string::npos) << out;
+  EXPECT_EQ(out.find("charges out at you"), std::string::npos);
+  EXPECT_EQ(DungeonSize, 0);
+  EXPECT_EQ(DungeonRun, 0);
+}
+
+TEST_F(DungeonExplorerTest, ALifeEndedInADungeonLeavesNoDungeonRunning) {
+  DungeonRun = 1;
+  CultDungeon = 1;
+  ResetDeathValues();
+  EXPECT_EQ(DungeonRun, 0);
+  EXPECT_EQ(CultDungeon, 0);
+}
+
 }  // namespace
 }  // namespace vh

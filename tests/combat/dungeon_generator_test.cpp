@@ -164,5 +164,22 @@ TEST_F(DungeonGeneratorTest, AnOutpostIsNeverLockedAndItsRaidersAreNamed) {
   }
 }
 
+TEST_F(DungeonGeneratorTest, GoingBackFromThePickMenuLeavesTheDungeon) {
+  Tracker = 0;
+  for (int n = 0; n < 300 && LockLevel == 0; ++n) {
+    TakeOutput();
+    GenerateAndMoveOn();
+  }
+  ASSERT_NE(LockLevel, 0) << "no locked dungeon in 300";
+  const std::string out = TakeOutput();
+  EXPECT_NE(out.find("[" + DungeonName + "] " + LockType + "\n\n1) Bash the lock\n2) Pick the lock\n3) Move on\n"),
+            std::string::npos)
+      << out;
+  EXPECT_NE(out.find("1) Autopick\n2) Pick the lock\n\n3) Go Back\n"), std::string::npos);
+  EXPECT_EQ(out.find("NOW ENTERING"), std::string::npos);
+  EXPECT_EQ(out.find("Areas Left to clear"), std::string::npos);
+  EXPECT_GT(DungeonSize, 0);
+}
+
 }  // namespace
 }  // namespace vh
