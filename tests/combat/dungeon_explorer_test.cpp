@@ -228,6 +228,11 @@ TEST_F(DungeonExplorerTest, EntryPicturesAndTheirSizes) {
     DungeonArt();
     EXPECT_EQ(TakeOutput(), "") << type;
   }
+  const auto door = dungeon::OpenDoorRows("             .-----LIBRARY----.");
+  EXPECT_EQ(door.size(), 14u);
+  EXPECT_EQ(door.front(), "             .-----LIBRARY----.");
+  EXPECT_EQ(door.back().size(), 46u);
+  for (size_t row = 5; row + 1 < door.size(); ++row) EXPECT_NE(door[row].find("::::"), std::string::npos) << row;
   DungeonType = 8;
   DungeonName = "Shack";
   AsciiGone = 1;
