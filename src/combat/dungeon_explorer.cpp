@@ -609,8 +609,8 @@ void DungeonLive() {
   Say("1] Continue");
   Say("2] Flee");
   Say("3] Inventory");
-  Randomiser = NumberPrompt(1, 3);
-  switch (Randomiser) {
+  const int chosen = NumberPrompt(1, 3);
+  switch (chosen) {
     case 1:
       DungeonFlee = 0;
       DungeonMenu();
@@ -624,9 +624,11 @@ void DungeonLive() {
       break;
     default:
       Inventory();
-      Randomiser = 0;
       break;
   }
+  // Set last: a drugged header rolls its colours through Randomiser, and the
+  // area prompt reads the choice from it.
+  Randomiser = chosen == 3 ? 0 : chosen;
 }
 
 void DungeonExplorer() {

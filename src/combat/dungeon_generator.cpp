@@ -241,8 +241,10 @@ bool DiscoveryScreen(Names& names) {
     MinInput = 1;
     MaxInput = 2;
     Input();
-    if (Randomiser == 1) DungeonExplorer();
-    return Randomiser != 0;
+    // The dungeon overwrites Randomiser; the choice decides the menu's end.
+    const int chosen = Randomiser;
+    if (chosen == 1) DungeonExplorer();
+    return chosen != 0;
   }
   Con() << "1) Bash the lock\n2) Pick the lock\n3) Move on\n";
   MinInput = 1;

@@ -84,6 +84,17 @@ TEST_F(DungeonExplorerTest, FlightInTheSecondAreaPaysNothing) {
   EXPECT_EQ(ScriptedRollsLeft(), 0);
 }
 
+TEST_F(DungeonExplorerTest, ADruggedHeaderDoesNotUndoTheChoice) {
+  Dungeon("Ruined House", 2, 1, 0, 30);
+  Drugged = 1;
+  DruggedCount = 50;
+  for (int choice : {1, 2}) {
+    SetInput(std::to_string(choice) + "\n");
+    DungeonLive();
+    EXPECT_EQ(Randomiser, choice);
+  }
+}
+
 TEST_F(DungeonExplorerTest, UnknownOccupantsAreShownInWhiteUntilKnown) {
   Dungeon("Sewer", 1, 1, 3, 20);
   MonsterKnown = 0;

@@ -69,6 +69,8 @@ TEST_F(DungeonPropertyTest, GeneratedDungeonsEndCleanly) {
     ASSERT_EQ(DungeonRun, 0) << label;
     ASSERT_GE(DungeonPop, 0) << label;
     ASSERT_EQ(ForceDungeon, 0) << label;
+    // A dungeon is played once: its menu never comes back after it.
+    ASSERT_LE(DungeonCount, 1) << label;
     cleared += DungeonCount;
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
