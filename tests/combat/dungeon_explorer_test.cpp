@@ -251,6 +251,54 @@ TEST_F(DungeonExplorerTest, EntryPicturesAndTheirSizes) {
   EXPECT_EQ(TakeOutput(), "\f\n  [NOW ENTERING Shack]\nPress any key to continue . . . \n");
 }
 
+// Fights and what follows them roll freely; the player is strong enough that
+// every fight ends with the first blow, and "1" answers every prompt.
+std::string Ones() {
+  std::string answers;
+  for (int n = 0; n < 300; ++n) answers += "1\n";
+  return answers;
+}
+
+TEST_F(DungeonExplorerTest, TheOccupantsLeftChargeOneByOneAtTheEnd) {
+  Dungeon("Ruined House", 2, 1, 2, 30);
+  MonsterKnown = 0;
+  player_Str = 100000;
+  Level1forever = 1;
+  // Tile 0, kind 0, empty event, no attack (0).
+  ScriptCombatRolls({0, 0, 27, 0});
+  SetInput(Ones());
+  DungeonExplorer();
+  const std::string out = TakeOutput();
+  const size_t first = out.find("A Rat charges out at you!\n");
+  ASSERT_NE(first, std::string::npos) << out;
+  EXPECT_NE(out.find("A Rat charges out at you!\n", first + 1), std::string::npos);
+  EXPECT_TRUE(Shows(out, "you have cleared the Ruined House\n"));
+  EXPECT_EQ(DungeonPop, 0);
+  EXPECT_EQ(MonsterKnown, 1);
+  EXPECT_EQ(DungeonCount, 1);
+  EXPECT_GE(KillCount, 2);
+}
+
+TEST_F(DungeonExplorerTest, TheQuartermasterIsTheOccupantMadeStrongerForOneFight) {
+  Dungeon("Raider Outpost", 13, 1, 1, 160);
+  player_Str = 100000;
+  Level1forever = 1;
+  // Tile 0, the second outpost area, the quartermaster comes (1).
+  ScriptCombatRolls({0, 1, 1});
+  SetInput(Ones());
+  DungeonExplorer();
+  const std::string out = TakeOutput();
+  EXPECT_TRUE(Shows(out, "you pass through the outpost and find a dead slave there is a terrible smell in the air\n"))
+      << out;
+  EXPECT_TRUE(Shows(out, "a raider charges out and shouts 'Don't you dare touch my stuff!'\n"));
+  EXPECT_TRUE(Shows(out, "Rat Quartermaster"));
+  EXPECT_TRUE(Shows(out, "With the quartermaster dead you begin to loot his stuff\n"));
+  EXPECT_EQ(Op2_Name, "Rat");
+  EXPECT_EQ(Op2_Hp, 10);
+  EXPECT_EQ(DungeonPop, 0);
+  EXPECT_EQ(MonsterKnown, 1);
+}
+
 TEST_F(DungeonExplorerTest, ACultHallWithCountsBelowZeroIsNotPlayed) {
   Dungeon("Ash Choir Hall", 10, -3, -2, 5);
   CultDungeon = 1;
