@@ -64,12 +64,12 @@ void MakePlainRaider() {
   MonsterGenerator();
 }
 
-void OccupantFight(const std::string& text, bool known_after) {
+void OccupantFight(const std::string& text) {
   Con() << text << "\n";
   KeyWait();
   Combat();
   --DungeonPop;
-  if (known_after) MonsterKnown = 1;
+  MonsterKnown = 1;
 }
 
 void DoubleFight(const std::string& text, bool known_after_first) {

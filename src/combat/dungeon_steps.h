@@ -40,9 +40,9 @@ void RestoreOccupant();
 // otherwise turn it into a gang leader.
 void MakePlainRaider();
 
-// An occupant fight: its text, a key wait, the battle, one occupant fewer.
-// known_after sets MonsterKnown after the battle.
-void OccupantFight(const std::string& text, bool known_after = true);
+// An occupant fight: its text, a key wait, the battle, one occupant fewer,
+// and the occupant known from then on.
+void OccupantFight(const std::string& text);
 // A fight against two occupants (the second only while one is left);
 // known_after_first marks MonsterKnown after the first battle, else only
 // when the second one takes place.
