@@ -43,9 +43,4 @@ void TradeInventory() {}
 void SellInventory() {}
 void TraderMenu() { NoGuards = 0; }
 
-// --- settlements ---
-
-void TownPlay() {}
-void TownEncounters() {}
-
 }  // namespace vh
