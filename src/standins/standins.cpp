@@ -36,11 +36,6 @@ namespace vh {
 
 // --- creatures, combat, dungeons, locks ---
 
-void DungeonGenerator() { ForceDungeon = 0; }
-void DungeonExplorer() {}
-void DungeonMenu() {}
-void DungeonLive() {}
-void DungeonEncounters() {}
 
 // --- inventory and trade ---
 

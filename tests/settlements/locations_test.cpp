@@ -168,14 +168,18 @@ TEST_F(LocationsTest, CultHallSetsUpItsDungeon) {
   DungeonPop = 40;
   DungeonSize = 22;
   CultType = 3;
+  // Fled at the first area: the hall as it was set up, without a fight.
+  SetInput("2\n");
   CultHall();
-  EXPECT_EQ(TakeOutput().find("You enter the hall"), std::string::npos);
+  const std::string out = TakeOutput();
+  EXPECT_EQ(out.find("You enter the hall"), std::string::npos);
+  EXPECT_NE(out.find("       [Cult of Ash Hall]\n21 Areas Left to clear\n"), std::string::npos) << out;
   EXPECT_EQ(CultDungeon, 1);
   EXPECT_EQ(DungeonName, "Cult of Ash Hall");
   EXPECT_EQ(DungeonType, 10);
   EXPECT_EQ(DungeonXp, 3 * 22 + 40);
   EXPECT_EQ(DungeonPop, 40);
-  EXPECT_EQ(DungeonSize, 22);
+  EXPECT_EQ(DungeonSize, 0);
   CultType = 9;
   CultDungeon = 0;
   CultHall();

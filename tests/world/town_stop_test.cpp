@@ -46,7 +46,9 @@ TEST_F(TownStopTest, DungeonEntrancesUseTheArea) {
   for (void (*entrance)() : {&EncounterDungeonEntrance12, &EncounterDungeonEntrance28}) {
     Region = 1;
     ForceDungeon = 7;
-    SetInput("\n");
+    // Move on from the dungeon (from a locked one through the pick menu's
+    // "Go Back"), then the Enter wait.
+    SetInput("2\n3\n");
     entrance();
     EXPECT_EQ(Region, 0);
     EXPECT_EQ(ForceDungeon, 0);
