@@ -161,7 +161,7 @@ void CheckWorldEnd() {
   if (line == kWorldEndMarker) {
     Con() << "The Vharne is no more... no soul lives to roam them.\n";
     KeyWait();
-    throw ProcessExit{1};
+    EndProcess(1);
   }
 }
 
@@ -282,7 +282,7 @@ void TitleLoop() {
         Loop1 = 1;
         break;
       case 4:
-        throw ProcessExit{0};
+        EndProcess(0);
       default:
         HiddenCode(Randomiser);
         break;

@@ -149,10 +149,21 @@ void TownEncounters() {}
 
 // --- world ---
 
+// Every area is empty. In developer mode the encounter number is asked for,
+// and number 0 is a rockfall costing 10 health, so that a run can end lives
+// from the title menu (code 91 leaves 10 health).
 void Explore() {
+  if (ForceEncounter == 1) {
+    Randomiser = NumberPrompt(0, 167);
+    if (Randomiser == 0) {
+      Op_Name = "Rockfall";
+      player_Hp -= 10;
+    }
+  }
   Con() << "The wasteland stretches on, empty for now.\n";
   EnterWait();
   Region = 0;
+  if (player_Hp < 1) GameOver();
 }
 
 }  // namespace vh

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -44,14 +45,24 @@ ScenarioResult Scenario::Run() const {
     std::ofstream out(result.dir / path, std::ios::binary | std::ios::trunc);
     out << content;
   }
+  for (const auto& path : removed_files) fs::remove(result.dir / path);
   const fs::path in_path = result.dir / ".scenario-input";
   const fs::path out_path = result.dir / ".scenario-output";
   {
     std::ofstream in(in_path, std::ios::binary);
     in << input;
   }
+  const auto started = std::chrono::steady_clock::now();
   pid_t child = fork();
   if (child == 0) {
+    if (stack_limit_kib > 0) {
+      struct rlimit limit {static_cast<rlim_t>(stack_limit_kib) * 1024, static_cast<rlim_t>(stack_limit_kib) * 1024};
+      setrlimit(RLIMIT_STACK, &limit);
+    }
+    if (open_files_limit > 0) {
+      struct rlimit limit {static_cast<rlim_t>(open_files_limit), static_cast<rlim_t>(open_files_limit)};
+      setrlimit(RLIMIT_NOFILE, &limit);
+    }
     int in_fd = open(in_path.c_str(), O_RDONLY);
     int out_fd = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     dup2(in_fd, 0);
@@ -64,7 +75,7 @@ ScenarioResult Scenario::Run() const {
     execl(VHARNE_BINARY, VHARNE_BINARY, static_cast<char*>(nullptr));
     _exit(127);
   }
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeout_seconds);
+  auto deadline = started + std::chrono::duration<double>(timeout_seconds);
   int status = 0;
   for (;;) {
     pid_t done = waitpid(child, &status, WNOHANG);
@@ -77,6 +88,7 @@ ScenarioResult Scenario::Run() const {
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
+  result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   if (result.exit_code != -2) result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   {
     std::ifstream out(out_path, std::ios::binary);
