@@ -28,9 +28,9 @@ struct Scenario {
   unsigned int seed = 1;
   double timeout_seconds = 20;
   // Lines written into files of the game folder before the run.
-  std::vector<std::pair<std::string, std::string>> files;
+  std::vector<std::pair<std::string, std::string>> files{};
   // Shipped files taken away before the run.
-  std::vector<std::string> removed_files;
+  std::vector<std::string> removed_files{};
   // Limits for the run (0: as inherited): the stack size in KiB and the
   // number of open file descriptors.
   long stack_limit_kib = 0;
