@@ -1,5 +1,8 @@
 // The entry point: the life loop. Each pass runs the start-up of a new life;
-// GameOver comes back here by unwinding, so no life runs inside the one before.
+// GameOver comes back here, and so do the process ends.
+#include <cstdio>
+#include <iostream>
+
 #include "platform/console.h"
 #include "platform/files.h"
 #include "platform/input.h"
@@ -13,13 +16,22 @@ int main() {
   // Scratch files a run cut short may have left behind.
   vh::platform::RemoveFile("temp.txt");
   vh::platform::RemoveFile("temp1.txt");
+  int code = 0;
   for (;;) {
     try {
       vh::StartUp();
     } catch (const vh::LifeOver&) {
       continue;
+    } catch (const vh::ProcessExit& end) {
+      code = end.code;
+      break;
     } catch (const vh::platform::InputEnded&) {
-      vh::EndProcess(2);
+      code = 2;
+      break;
     }
   }
+  vh::platform::RestoreTerminal();
+  std::cout.flush();
+  vh::platform::SetSoundBackend(nullptr);
+  return code;
 }

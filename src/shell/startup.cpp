@@ -161,7 +161,7 @@ void CheckWorldEnd() {
   if (line == kWorldEndMarker) {
     Con() << "The Vharne is no more... no soul lives to roam them.\n";
     KeyWait();
-    EndProcess(1);
+    throw ProcessExit{1};
   }
 }
 
@@ -282,7 +282,7 @@ void TitleLoop() {
         Loop1 = 1;
         break;
       case 4:
-        EndProcess(0);
+        throw ProcessExit{0};
       default:
         HiddenCode(Randomiser);
         break;
