@@ -7,4 +7,7 @@ void NpcPresets();
 // The raider-boss idiom, written once: regenerates a raider with Op_Raider
 // raised until the gang's leader (Op_Boss 1) is made.
 void MakeRaiderBoss();
+// A plain raider: Op_Raider is cleared first, so a leftover surrender offer
+// can never turn the raider into an unasked-for boss.
+void MakePlainRaider();
 }  // namespace vh

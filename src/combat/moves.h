@@ -1,5 +1,6 @@
 #pragma once
 namespace vh {
-// Rolls (SpecialAttack 0) or replays the trainer's (SpecialAttack 2) move.
+// Rolls a new move (SpecialAttack 0), recomputes the learnt move (1, with
+// its health cost and pMoveDam) or the trainer's move (2).
 void SpecialMoveGen();
 }  // namespace vh

@@ -21,6 +21,7 @@ using std::string;
   X(int,    Op_Human,        0,      Keep)            \
   X(int,    Op_Raider,       0,      Keep)            \
   X(int,    Op_Boss,         0,      Keep)            \
+  X(string, Op_Name_Temp,    "",     Keep)            \
   X(string, Op2_Name,        "",     Keep)            \
   X(int,    Op2_Hp,          0,      Keep)            \
   X(int,    Op2_Str,         0,      Keep)            \

@@ -20,9 +20,11 @@ bool OpenForDraw(const std::string& path, const std::string& message, std::vecto
 }  // namespace
 
 bool RandomLineFromFile(const std::string& path, const std::string& message, std::string& drawn) {
+  drawn.clear();
   std::vector<std::string> lines;
   if (!OpenForDraw(path, message, lines)) {
-    // The second opening fails alike: its message, and no line.
+    // A file that is not there has no count to roll: the second opening gets
+    // its message too, and the draw ends without a line.
     OpenForDraw(path, message, lines);
     return false;
   }
@@ -31,9 +33,11 @@ bool RandomLineFromFile(const std::string& path, const std::string& message, std
   // in its current state.
   std::vector<std::string> again;
   if (!OpenForDraw(path, message, again)) return false;
+  // The walk reads on to the end of the file, so the shared line buffer is
+  // left holding the file's last line.
+  line = again.back();
   if (Randomiser < 0 || Randomiser >= static_cast<int>(again.size())) return false;
   drawn = again[static_cast<size_t>(Randomiser)];
-  line = drawn;
   return true;
 }
 

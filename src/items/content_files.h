@@ -7,7 +7,8 @@ namespace vh {
 // A random line of a content file: count the lines (a final line break counts
 // one more, empty, line), roll the count into Randomiser, walk the file again
 // and take that line. A file that cannot be opened prints `message` and waits
-// for a key at each opening; the draw then ends without a line (false).
+// for a key at each opening; the draw then ends without a line (false, and
+// `drawn` empty). The shared `line` is left holding the file's last line.
 bool RandomLineFromFile(const std::string& path, const std::string& message, std::string& drawn);
 
 // The same draw, the line split on "." into `field_count` fields, the last of

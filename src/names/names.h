@@ -32,4 +32,8 @@ class Names {
   void Aliens();
 };
 
+// A portrait as every caller draws it: an empty line, the face and an empty
+// line; nothing at all (and no face rolled) while ASCII art is off.
+void ShowPortrait();
+
 }  // namespace vh

@@ -15,7 +15,7 @@ using std::string;
   X(string, T_PopName,       "",     Keep)            \
   X(int,    AlienHurt,       0,      Keep)            \
   X(int,    AlienFight,      0,      Keep)            \
-  X(int,    AlienDance,      0,      Reset)           \
+  X(int,    AlienDance,      0,      Keep)            \
   X(int,    AlienMutant,     0,      Keep)            \
   X(int,    alienLayer1,     0,      Keep)            \
   X(int,    alienLayer2,     0,      Keep)            \
