@@ -18,4 +18,7 @@ void AnyRegionExit();
 void MountainsExit();
 void CratersExit();
 
+// Mountain encounters (mountains.cpp).
+void MountainPeak();
+
 }  // namespace vh

@@ -284,12 +284,14 @@ TEST_F(RegionChoiceTest, PlantsFileHoldsOneToTheBoundLines) {
   }
 }
 
-TEST_F(RegionChoiceTest, PlantsFileWithoutItemsFolderIsSkippedQuietly) {
+// Without the Items folder the plant generator reports its missing tables
+// and the plants file is skipped: no folder is made and nothing stops.
+TEST_F(RegionChoiceTest, PlantsFileWithoutItemsFolderIsSkipped) {
   std::filesystem::remove_all("Items");
   RegionSize = 40;
   WriteRegionPlants();
   EXPECT_FALSE(std::filesystem::exists("Items"));
-  EXPECT_EQ(TakeOutput(), "");
+  EXPECT_TRUE(TakeOutput().find("ERROR LOADING PLANTS\n") != std::string::npos);
 }
 
 }  // namespace
