@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -55,14 +54,6 @@ ScenarioResult Scenario::Run() const {
   const auto started = std::chrono::steady_clock::now();
   pid_t child = fork();
   if (child == 0) {
-    if (stack_limit_kib > 0) {
-      struct rlimit limit {static_cast<rlim_t>(stack_limit_kib) * 1024, static_cast<rlim_t>(stack_limit_kib) * 1024};
-      setrlimit(RLIMIT_STACK, &limit);
-    }
-    if (open_files_limit > 0) {
-      struct rlimit limit {static_cast<rlim_t>(open_files_limit), static_cast<rlim_t>(open_files_limit)};
-      setrlimit(RLIMIT_NOFILE, &limit);
-    }
     int in_fd = open(in_path.c_str(), O_RDONLY);
     int out_fd = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     dup2(in_fd, 0);

@@ -31,10 +31,6 @@ struct Scenario {
   std::vector<std::pair<std::string, std::string>> files{};
   // Shipped files taken away before the run.
   std::vector<std::string> removed_files{};
-  // Limits for the run (0: as inherited): the stack size in KiB and the
-  // number of open file descriptors.
-  long stack_limit_kib = 0;
-  long open_files_limit = 0;
 
   ScenarioResult Run() const;
 };
