@@ -35,6 +35,7 @@ TEST(SettlementScenario, EveryKindOfLocationVisited) {
   // in it. Each visit leaves its location by "0"; where a settlement event
   // follows a visit, the answer is the one that leaves it.
   const Visit visits[] = {
+      {"", "\n0) Exit\n\n[76 Locations in this town]\n"},
       {"1\n0\n", "You enter the VAB Traders which is packed with all kinds of things\n"},
       {"2\n0\n", " the shop is clean and full of some of the best weapons"},
       {"3\n0\n", ", the walls are strewn with pickaxes and tools\n"},
