@@ -63,18 +63,7 @@ void RenameWeapon() {
 }
 
 void Equip() {
-  std::string given_up;
-  if (!pWeaponName.empty()) {
-    Item old;
-    old.name = pWeaponName;
-    old.type = kWeaponItem;
-    old.value = pWeaponValue;
-    old.damage = pWeaponDamage;
-    // The weapon taken off keeps its wear: its current durability becomes its
-    // durability.
-    old.durability = pWeaponDuraLive;
-    given_up = BuildItemLine(old);
-  }
+  const std::string given_up = EquippedWeaponLine();
   // The chosen line goes and the old weapon comes last in one rewrite, so the
   // chosen line's number is still y + 1.
   if (!SwapInventoryLine(y + 1, given_up)) return;

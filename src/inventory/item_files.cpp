@@ -246,4 +246,15 @@ void FillItemRecord(const Item& item) {
 
 void SetItemFileRenameForTests(RenameForTests rename) { g_rename_for_tests = rename; }
 
+std::string EquippedWeaponLine() {
+  if (pWeaponName.empty()) return "";
+  Item old;
+  old.name = pWeaponName;
+  old.type = kWeaponItem;
+  old.value = pWeaponValue;
+  old.damage = pWeaponDamage;
+  old.durability = pWeaponDuraLive;
+  return BuildItemLine(old);
+}
+
 }  // namespace vh

@@ -44,6 +44,9 @@ bool MoveItemLine(const std::string& from, int k, const std::string& to, const s
 // The equip: one rewrite of "Inventory.txt" that drops line k and, when
 // `given_up` is not empty, appends it (the weapon taken off).
 bool SwapInventoryLine(int k, const std::string& given_up);
+// The equipped weapon as the line it goes back into the inventory as (its
+// current durability becomes its durability); empty when none is equipped.
+std::string EquippedWeaponLine();
 
 // Removes the inventory line chosen on the inventory screen: `y` holds its
 // 0-based index and is left holding its 1-based number.

@@ -236,16 +236,7 @@ void DropMiscItem() {
 }
 
 void ConvertToWeapon() {
-  std::string given_up;
-  if (!pWeaponName.empty()) {
-    Item old;
-    old.name = pWeaponName;
-    old.type = kWeaponItem;
-    old.value = pWeaponValue;
-    old.damage = pWeaponDamage;
-    old.durability = pWeaponDuraLive;
-    given_up = BuildItemLine(old);
-  }
+  const std::string given_up = EquippedWeaponLine();
   // The item goes and the weapon given up comes last in one rewrite.
   if (!SwapInventoryLine(y + 1, given_up)) return;
   y += 1;

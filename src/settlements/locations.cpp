@@ -22,16 +22,6 @@ namespace vh {
 
 namespace {
 
-void Screen() {
-  Cls();
-  Menu();
-}
-
-int Choose(int high) {
-  Randomiser = NumberPrompt(0, high);
-  return Randomiser;
-}
-
 void CultDungeonRun() {
   CultDungeon = 1;
   Op_Name = BuildingName + " Cultist";

@@ -37,16 +37,6 @@ namespace vh {
 
 namespace {
 
-void Screen() {
-  Cls();
-  Menu();
-}
-
-int Choose(int high) {
-  Randomiser = NumberPrompt(0, high);
-  return Randomiser;
-}
-
 int Amount() {
   Randomiser = NumberPrompt(1, INT_MAX, "[ERROR: PLEASE ENTER A NUMBER HIGHER THAN 0]");
   return Randomiser;

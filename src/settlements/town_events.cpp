@@ -23,11 +23,6 @@ namespace vh {
 
 namespace {
 
-void Screen() {
-  Cls();
-  Menu();
-}
-
 void GainXp(long long gained) {
   Con() << "[+" << gained << " xp]\n";
   xp = platform::SaturatingAdd(xp, gained);

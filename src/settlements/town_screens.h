@@ -46,6 +46,11 @@ void TownEvent(int roll);
 
 // Rules the screens share, written once.
 
+// A location's screen opens with the clear and the status header.
+void Screen();
+// A number prompt from 0 to high, the answer kept in Randomiser.
+int Choose(int high);
+
 // The swing's roll bound for a mining skill (10 at 1 or less, 2 at 50 on).
 int SwingOdds(int mining_skill);
 // Ore units a swing yields for its roll and the pickaxe grade.

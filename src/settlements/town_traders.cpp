@@ -26,11 +26,6 @@ namespace {
 
 const char* const kAmountError = "[ERROR: PLEASE ENTER A NUMBER HIGHER THAN 0]";
 
-void Screen() {
-  Cls();
-  Menu();
-}
-
 int Choose(int low, int high) {
   Randomiser = NumberPrompt(low, high);
   return Randomiser;

@@ -91,6 +91,16 @@ void OldTownSetUp() {
 
 }  // namespace
 
+void Screen() {
+  Cls();
+  Menu();
+}
+
+int Choose(int high) {
+  Randomiser = NumberPrompt(0, high);
+  return Randomiser;
+}
+
 bool ChooseLocation(const std::string& town_file, int k, std::string& trader_kind) {
   std::vector<std::string> records;
   if (!platform::ReadRecordLines(town_file, records) || k < 1 || k > static_cast<int>(records.size())) {
