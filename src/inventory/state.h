@@ -28,9 +28,17 @@ using std::string;
   X(int,    PuffCount,        0,      Reset)           \
   X(int,    Durabong,         0,      Reset)
 
+// What the inventory list worked out for the line it printed last.
+#define VH_INVENTORY_LIST(X)                           \
+  X(string, NameLine,         "",     Keep)            \
+  X(string, ItemCategory,     "",     Keep)            \
+  X(int,    ColorCheck,       0,      Keep)            \
+  X(int,    ColorCheck2,      0,      Keep)
+
 #define VH_INVENTORY_STATE(X) \
   VH_MERCHANT_STATE(X)        \
-  VH_INVENTORY_COUNTERS(X)
+  VH_INVENTORY_COUNTERS(X)    \
+  VH_INVENTORY_LIST(X)
 
 VH_INVENTORY_STATE(VH_STATE_DECLARE)
 

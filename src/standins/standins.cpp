@@ -10,6 +10,7 @@
 #include "combat/state.h"
 #include "inventory/inventory.h"
 #include "inventory/item_files.h"
+#include "inventory/item_screens.h"
 #include "inventory/state.h"
 #include "inventory/trade.h"
 #include "items/generators.h"
@@ -92,14 +93,12 @@ void DungeonEncounters() {}
 
 // --- inventory and trade ---
 
-void Inventory() { InventoryQuit = 0; }
-void LootInventory() { MerchantMoney = 0; }
-bool ReplaceLoot(const std::vector<std::string>& item_lines) {
-  if (ShopClosed == 1) ShopClosed = 0;
-  std::string content;
-  for (const auto& one : item_lines) content += one + "\n";
-  return platform::ReplaceFile(kLootFile, content);
-}
+// The item screens of misc items, books, plants and vials: the item is shown
+// by the inventory's frame; nothing but going back is offered yet.
+void MiscItemScreen() { Con() << "\n0) Back\n"; NumberPrompt(0, 0); }
+void BookItemScreen() { Con() << "\n0) Back\n"; NumberPrompt(0, 0); }
+void PlantItemScreen() { Con() << "\n0) Back\n"; NumberPrompt(0, 0); }
+void VialItemScreen() { Con() << "\n0) Back\n"; NumberPrompt(0, 0); }
 void TradeInventory() {}
 void SellInventory() {}
 void TraderMenu() { NoGuards = 0; }

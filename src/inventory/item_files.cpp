@@ -1,0 +1,249 @@
+#include "inventory/item_files.h"
+
+#include <fstream>
+
+#include "inventory/state.h"
+#include "items/state.h"
+#include "platform/files.h"
+#include "shell/screens.h"
+#include "shell/state.h"
+
+namespace vh {
+
+namespace {
+
+RenameForTests g_rename_for_tests = nullptr;
+
+bool RenameOver(const std::string& from, const std::string& to) {
+  if (g_rename_for_tests != nullptr) return g_rename_for_tests(from, to);
+  return platform::RenameFile(from, to);
+}
+
+void SaveFailed() {
+  Con() << "ERROR SAVING INVENTORY\n";
+  KeyWait();
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& one : lines) text += one + "\n";
+  return text;
+}
+
+// "temp.txt" written from empty and checked; removed again when the write
+// failed, so no half copy is left to be renamed.
+bool WriteScratch(const std::string& text) {
+  {
+    std::ofstream out(platform::NativePath(kScratchFile), std::ios::binary | std::ios::trunc);
+    if (out) {
+      out << text;
+      out.flush();
+      if (out) return true;
+    }
+  }
+  if (platform::FileExists(kScratchFile)) platform::RemoveFile(kScratchFile);
+  return false;
+}
+
+// Cuts a destination back to the size it had before an append (a missing one
+// is removed again).
+void RollBackAppend(const std::string& file, long long old_size) {
+  if (old_size < 0) {
+    platform::RemoveFile(file);
+  } else {
+    platform::TruncateFile(file, old_size);
+  }
+}
+
+// The rewrite without its message, for the callers that report it once.
+bool Rewrite(const std::string& file, const std::vector<std::string>& lines) {
+  if (!WriteScratch(Joined(lines))) return false;
+  if (!RenameOver(kScratchFile, file)) {
+    platform::RemoveFile(kScratchFile);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+// One item line a line:
+//   Rusted Shiv.2.6.4.30.
+//   Tin of Grey Beans.1.4.12.1.
+bool ReadItemFile(const std::string& file, std::vector<std::string>& lines) {
+  std::vector<std::string> all;
+  lines.clear();
+  if (!platform::ReadRecordLines(file, all)) return false;
+  for (std::string& one : all) {
+    if (!one.empty()) lines.push_back(std::move(one));
+  }
+  return true;
+}
+
+bool RewriteItemFile(const std::string& file, const std::vector<std::string>& lines) {
+  if (Rewrite(file, lines)) return true;
+  SaveFailed();
+  return false;
+}
+
+bool RemoveItemLine(const std::string& file, int k) {
+  std::vector<std::string> lines;
+  if (!ReadItemFile(file, lines)) {
+    SaveFailed();
+    return false;
+  }
+  if (k >= 1 && k <= static_cast<int>(lines.size())) lines.erase(lines.begin() + (k - 1));
+  return RewriteItemFile(file, lines);
+}
+
+bool ReplaceItemLine(const std::string& file, int k, const std::string& new_line) {
+  std::vector<std::string> lines;
+  if (!ReadItemFile(file, lines)) {
+    SaveFailed();
+    return false;
+  }
+  if (k >= 1 && k <= static_cast<int>(lines.size())) lines[static_cast<size_t>(k - 1)] = new_line;
+  return RewriteItemFile(file, lines);
+}
+
+bool AppendItemLine(const std::string& file, const std::string& item_line) {
+  const long long old_size = platform::FileSize(file);
+  if (platform::AppendText(file, item_line + "\n")) return true;
+  RollBackAppend(file, old_size);
+  SaveFailed();
+  return false;
+}
+
+bool MoveItemLine(const std::string& from, int k, const std::string& to, const std::string& moved_line) {
+  std::vector<std::string> lines;
+  if (!ReadItemFile(from, lines)) {
+    SaveFailed();
+    return false;
+  }
+  if (k < 1 || k > static_cast<int>(lines.size())) return false;
+  lines.erase(lines.begin() + (k - 1));
+  if (!WriteScratch(Joined(lines))) {
+    SaveFailed();
+    return false;
+  }
+  const long long old_size = platform::FileSize(to);
+  if (!platform::AppendText(to, moved_line + "\n")) {
+    RollBackAppend(to, old_size);
+    platform::RemoveFile(kScratchFile);
+    SaveFailed();
+    return false;
+  }
+  if (!RenameOver(kScratchFile, from)) {
+    RollBackAppend(to, old_size);
+    platform::RemoveFile(kScratchFile);
+    SaveFailed();
+    return false;
+  }
+  return true;
+}
+
+bool SwapInventoryLine(int k, const std::string& given_up) {
+  std::vector<std::string> lines;
+  if (!ReadItemFile(kInventoryFile, lines)) {
+    SaveFailed();
+    return false;
+  }
+  if (k < 1 || k > static_cast<int>(lines.size())) return false;
+  lines.erase(lines.begin() + (k - 1));
+  if (!given_up.empty()) lines.push_back(given_up);
+  return RewriteItemFile(kInventoryFile, lines);
+}
+
+bool ClearInvItem() {
+  y += 1;
+  return RemoveItemLine(kInventoryFile, y);
+}
+
+bool ReplaceLoot(const std::vector<std::string>& item_lines) {
+  if (Rewrite(kLootFile, item_lines)) {
+    // Every new pile is listed, whatever the last merchant left in the flag.
+    if (ShopClosed == 1) ShopClosed = 0;
+    return true;
+  }
+  Con() << "ERROR WRITING LOOT\n";
+  KeyWait();
+  return false;
+}
+
+LootParking ParkLoot() {
+  if (!platform::FileExists(kLootFile)) return LootParking::kNothing;
+  if (RenameOver(kLootFile, kParkedLootFile)) return LootParking::kParked;
+  SaveFailed();
+  return LootParking::kFailed;
+}
+
+bool RestoreParkedLoot(LootParking parking) {
+  switch (parking) {
+    case LootParking::kParked:
+      if (RenameOver(kParkedLootFile, kLootFile)) return true;
+      SaveFailed();
+      return false;
+    case LootParking::kNothing:
+      platform::RemoveFile(kLootFile);
+      return true;
+    case LootParking::kFailed:
+      return true;
+  }
+  return true;
+}
+
+void FillItemRecord(const Item& item) {
+  ItemName = item.name;
+  ItemType = item.type;
+  ItemCost = item.value;
+  switch (item.type) {
+    case kFoodItem:
+      FoodName = item.name;
+      FoodVal = item.value;
+      FoodHp = item.hp;
+      FoodRad = item.rad;
+      break;
+    case kWeaponItem:
+      WeaponName = item.name;
+      WeaponValue = item.value;
+      WeaponDamage = item.damage;
+      WeaponDura = item.durability;
+      break;
+    case kMiscItem:
+      MiscName = item.name;
+      MiscVal = item.value;
+      MiscType = item.misc_type;
+      MiscMag = item.magnitude;
+      MiscExt = item.use;
+      MiscDesc = item.description;
+      break;
+    case kArmorItem:
+      Armor_Dura = item.durability;
+      Armor_Mag = item.magnitude;
+      Armor_Effect = item.effect;
+      break;
+    case kBookItem:
+      BookName = item.name;
+      BookVal = item.value;
+      RawBookName = item.raw_name;
+      BookEffect = item.effect;
+      BookOwner = item.owner;
+      break;
+    case kPlantItem:
+      PlantName = item.name;
+      PlantVal = item.value;
+      PlantEffect = item.effect;
+      PlantMag = item.magnitude;
+      break;
+    case kVialItem:
+      VialVal = item.value;
+      VialType = item.colour;
+      break;
+    default:
+      break;
+  }
+}
+
+void SetItemFileRenameForTests(RenameForTests rename) { g_rename_for_tests = rename; }
+
+}  // namespace vh

@@ -1,0 +1,86 @@
+// The loot screen: pays the loot money, then lets the player move the lines
+// of "Loot.txt" into "Inventory.txt" one at a time.
+#include <string>
+#include <vector>
+
+#include "inventory/inventory.h"
+#include "inventory/item_files.h"
+#include "inventory/state.h"
+#include "items/item_line.h"
+#include "items/state.h"
+#include "platform/numbers.h"
+#include "shell/header.h"
+#include "shell/screens.h"
+#include "shell/state.h"
+
+namespace vh {
+
+namespace {
+
+void PayLootMoney() {
+  if (!(MerchantMoney >= 1.0f)) return;
+  Cls();
+  Menu();
+  platform::SwitchConsoleToFixed();
+  Con() << "you loot $" << MerchantMoney << "\n";
+  player_Money += MerchantMoney;
+  KeyWait();
+}
+
+std::string AppraisalStats(const Item& item) {
+  std::string stats = " [$" + std::to_string(item.value) + " Value]";
+  switch (item.type) {
+    case kFoodItem:
+      stats += " [" + std::to_string(item.hp) + " Hp] [" + std::to_string(item.rad) + " Rads]";
+      break;
+    case kWeaponItem:
+      stats += " [" + std::to_string(item.damage) + " Dmg] [" + std::to_string(item.durability) + " Dura]";
+      break;
+    case kArmorItem:
+      stats += " [" + std::to_string(item.durability) + " Dura] [" + std::to_string(item.magnitude) + " Mag] [" +
+               std::to_string(item.effect) + " effect]";
+      break;
+    default:
+      break;
+  }
+  return stats;
+}
+
+// The line as it goes into the inventory: rebuilt in its kind's form, or, for
+// a line of no known kind, moved as it is so nothing of it is lost.
+std::string MovedLine(const std::string& text, const Item& item) {
+  if (item.type < kFoodItem || item.type > kVialItem) return text;
+  return BuildItemLine(item);
+}
+
+}  // namespace
+
+void LootInventory() {
+  PayLootMoney();
+  while (ShopClosed != 1) {
+    std::vector<std::string> pile;
+    if (!ReadItemFile(kLootFile, pile) || pile.empty()) break;
+    Cls();
+    Menu();
+    y = static_cast<int>(pile.size());
+    for (int k = 1; k <= y; ++k) {
+      const Item item = ReadItemLine(pile[static_cast<size_t>(k - 1)]);
+      if (k > 1) Con() << "\n";
+      Con() << k << ") " << item.name;
+      if (Appraisal >= 1) Con() << AppraisalStats(item);
+    }
+    Con() << "\n\n[" << y << " items]\n\n\n0) Exit\n";
+    // The error line says 1 although 0 is taken.
+    grabLoop = NumberPrompt(0, y, BetweenError(1, y));
+    if (grabLoop == 0) break;
+    grabLoop2 = grabLoop;
+    line = pile[static_cast<size_t>(grabLoop2 - 1)];
+    const Item item = ReadItemLine(line);
+    FillItemRecord(item);
+    if (MoveItemLine(kLootFile, grabLoop2, kInventoryFile, MovedLine(line, item))) PlayerClose = 0;
+    if (y == 1) break;
+  }
+  MerchantMoney = 0.0f;
+}
+
+}  // namespace vh

@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "inventory/item_files.h"
+#include "inventory/state.h"
+#include "shell/state.h"
+#include "support/game_fixture.h"
+
+namespace vh {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ItemFilesTest : public test::GameTest {
+ protected:
+  void TearDown() override {
+    SetItemFileRenameForTests(nullptr);
+    test::GameTest::TearDown();
+  }
+  bool ScratchLeft() const { return fs::exists(dir_ / "temp.txt"); }
+};
+
+bool FailingRename(const std::string&, const std::string&) { return false; }
+
+TEST_F(ItemFilesTest, ReadsWholeLinesOfAHandEditedFile) {
+  // A Windows line end, an empty line, a line without fields, a line that
+  // stops after its value, and a last line without a line break.
+  WriteFile("Inventory.txt",
+            "Rusted Shiv.2.6.4.30.\r\n"
+            "\n"
+            "no fields at all\n"
+            "Bare Bones.1.3\n"
+            "\r\n"
+            "Green Vial.7.100.1.");
+  std::vector<std::string> lines;
+  ASSERT_TRUE(ReadItemFile("Inventory.txt", lines));
+  EXPECT_EQ(lines, (std::vector<std::string>{"Rusted Shiv.2.6.4.30.", "no fields at all", "Bare Bones.1.3",
+                                             "Green Vial.7.100.1."}));
+  EXPECT_FALSE(ReadItemFile("Missing.txt", lines));
+  EXPECT_TRUE(lines.empty());
+}
+
+TEST_F(ItemFilesTest, RemoveRenumbersAndEndsEveryLine) {
+  struct Case {
+    const char* before;
+    int k;
+    const char* after;
+  };
+  for (const Case& c : {
+           Case{"A.1.1.1.1.\nB.1.2.2.2.\nC.1.3.3.3.\n", 2, "A.1.1.1.1.\nC.1.3.3.3.\n"},
+           Case{"A.1.1.1.1.\nB.1.2.2.2.", 5, "A.1.1.1.1.\nB.1.2.2.2.\n"},
+           Case{"A.1.1.1.1.\r\n\nB.1.2.2.2.\r\n", 1, "B.1.2.2.2.\n"},
+           Case{"A.1.1.1.1.\n", 1, ""},
+       }) {
+    WriteFile("Loot.txt", c.before);
+    EXPECT_TRUE(RemoveItemLine("Loot.txt", c.k)) << c.before;
+    EXPECT_EQ(ReadFile("Loot.txt"), c.after) << c.before;
+    EXPECT_FALSE(ScratchLeft());
+  }
+}
+
+TEST_F(ItemFilesTest, AppendToAnEmptiedFileGivesOneLine) {
+  WriteFile("Inventory.txt", "A.1.1.1.1.\n");
+  ASSERT_TRUE(RemoveItemLine("Inventory.txt", 1));
+  ASSERT_TRUE(AppendItemLine("Inventory.txt", "B.2.3.4.5."));
+  EXPECT_EQ(ReadFile("Inventory.txt"), "B.2.3.4.5.\n");
+}
+
+TEST_F(ItemFilesTest, ReplaceChangesOnlyItsLine) {
+  WriteFile("Inventory.txt", "A.2.1.1.1.\nB.2.2.2.2.\nC.2.3.3.3.\n");
+  ASSERT_TRUE(ReplaceItemLine("Inventory.txt", 2, "Bee.2.2.2.2."));
+  EXPECT_EQ(ReadFile("Inventory.txt"), "A.2.1.1.1.\nBee.2.2.2.2.\nC.2.3.3.3.\n");
+}
+
+TEST_F(ItemFilesTest, FailedScratchWriteChangesNothing) {
+  const std::string before = "A.1.1.1.1.\nB.1.2.2.2.\n";
+  WriteFile("Inventory.txt", before);
+  fs::create_directory(dir_ / "temp.txt");  // "temp.txt" cannot be written
+  EXPECT_FALSE(RemoveItemLine("Inventory.txt", 1));
+  EXPECT_FALSE(ReplaceItemLine("Inventory.txt", 1, "Z.1.1.1.1."));
+  EXPECT_FALSE(SwapInventoryLine(1, "Z.2.1.1.1."));
+  EXPECT_EQ(ReadFile("Inventory.txt"), before);
+  EXPECT_NE(TakeOutput().find("ERROR SAVING INVENTORY"), std::string::npos);
+}
+
+TEST_F(ItemFilesTest, MoveTakesTheLineToTheEnd) {
+  WriteFile("Loot.txt", "A.1.1.1.1.\nB.1.2.2.2.\nC.1.3.3.3.\n");
+  WriteFile("Inventory.txt", "Mine.1.1.1.1.\n");
+  ASSERT_TRUE(MoveItemLine("Loot.txt", 2, "Inventory.txt", "B.1.2.2.2."));
+  EXPECT_EQ(ReadFile("Loot.txt"), "A.1.1.1.1.\nC.1.3.3.3.\n");
+  EXPECT_EQ(ReadFile("Inventory.txt"), "Mine.1.1.1.1.\nB.1.2.2.2.\n");
+  EXPECT_FALSE(ScratchLeft());
+  // No such line: nothing moves.
+  EXPECT_FALSE(MoveItemLine("Loot.txt", 3, "Inventory.txt", "X.1.1.1.1."));
+  EXPECT_EQ(ReadFile("Loot.txt"), "A.1.1.1.1.\nC.1.3.3.3.\n");
+  EXPECT_EQ(ReadFile("Inventory.txt"), "Mine.1.1.1.1.\nB.1.2.2.2.\n");
+}
+
+TEST_F(ItemFilesTest, MoveWhoseRenameFailsLeavesBothFilesAsTheyWere) {
+  const std::string loot = "A.1.1.1.1.\r\nB.1.2.2.2.\n";
+  const std::string inventory = "Mine.1.1.1.1.";
+  for (bool inventory_exists : {true, false}) {
+    WriteFile("Loot.txt", loot);
+    if (inventory_exists) {
+      WriteFile("Inventory.txt", inventory);
+    } else {
+      fs::remove(dir_ / "Inventory.txt");
+    }
+    SetItemFileRenameForTests(FailingRename);
+    EXPECT_FALSE(MoveItemLine("Loot.txt", 1, "Inventory.txt", "A.1.1.1.1."));
+    SetItemFileRenameForTests(nullptr);
+    EXPECT_EQ(ReadFile("Loot.txt"), loot);
+    EXPECT_EQ(fs::exists(dir_ / "Inventory.txt"), inventory_exists);
+    if (inventory_exists) {
+      EXPECT_EQ(ReadFile("Inventory.txt"), inventory);
+    }
+    EXPECT_FALSE(ScratchLeft());
+    EXPECT_NE(TakeOutput().find("ERROR SAVING INVENTORY"), std::string::npos);
+  }
+}
+
+TEST_F(ItemFilesTest, MoveWhoseAppendFailsLeavesTheSource) {
+  const std::string loot = "A.1.1.1.1.\nB.1.2.2.2.\n";
+  WriteFile("Loot.txt", loot);
+  fs::remove(dir_ / "Inventory.txt");
+  fs::create_directory(dir_ / "Inventory.txt");  // cannot be appended to
+  EXPECT_FALSE(MoveItemLine("Loot.txt", 2, "Inventory.txt", "B.1.2.2.2."));
+  EXPECT_EQ(ReadFile("Loot.txt"), loot);
+  EXPECT_FALSE(ScratchLeft());
+}
+
+TEST_F(ItemFilesTest, SwapDropsTheLineAndAppendsTheOldWeapon) {
+  WriteFile("Inventory.txt", "A.1.1.1.1.\nNew Axe.2.9.8.7.\nC.1.3.3.3.\n");
+  ASSERT_TRUE(SwapInventoryLine(2, "Old Pipe.2.5.4.3."));
+  EXPECT_EQ(ReadFile("Inventory.txt"), "A.1.1.1.1.\nC.1.3.3.3.\nOld Pipe.2.5.4.3.\n");
+  ASSERT_TRUE(SwapInventoryLine(1, ""));
+  EXPECT_EQ(ReadFile("Inventory.txt"), "C.1.3.3.3.\nOld Pipe.2.5.4.3.\n");
+  // A failed rename keeps the file and so the chosen weapon.
+  SetItemFileRenameForTests(FailingRename);
+  EXPECT_FALSE(SwapInventoryLine(1, "Other.2.1.1.1."));
+  EXPECT_EQ(ReadFile("Inventory.txt"), "C.1.3.3.3.\nOld Pipe.2.5.4.3.\n");
+}
+
+TEST_F(ItemFilesTest, ClearInvItemRemovesTheChosenLineAndLeavesItsNumber) {
+  WriteFile("Inventory.txt", "A.1.1.1.1.\nB.1.2.2.2.\nC.1.3.3.3.\n");
+  y = 1;
+  ASSERT_TRUE(ClearInvItem());
+  EXPECT_EQ(y, 2);
+  EXPECT_EQ(ReadFile("Inventory.txt"), "A.1.1.1.1.\nC.1.3.3.3.\n");
+}
+
+TEST_F(ItemFilesTest, EveryNewPileIsListedWhateverTheLastShopLeft) {
+  struct Case {
+    int before;
+    int after;
+  };
+  for (auto [before, after] : {Case{1, 0}, Case{0, 0}, Case{2, 2}}) {
+    ShopClosed = before;
+    ASSERT_TRUE(ReplaceLoot({"Gold Bar.3.500.0.1.0.Heavy.", "Gold Bar.3.500.0.1.0.Heavy."}));
+    EXPECT_EQ(ShopClosed, after);
+    EXPECT_EQ(ReadFile("Loot.txt"), "Gold Bar.3.500.0.1.0.Heavy.\nGold Bar.3.500.0.1.0.Heavy.\n");
+  }
+  // A pile that cannot be written leaves the old one, and its flag.
+  ShopClosed = 1;
+  SetItemFileRenameForTests(FailingRename);
+  EXPECT_FALSE(ReplaceLoot({"Other.1.1.1.1."}));
+  EXPECT_EQ(ShopClosed, 1);
+  EXPECT_EQ(ReadFile("Loot.txt"), "Gold Bar.3.500.0.1.0.Heavy.\nGold Bar.3.500.0.1.0.Heavy.\n");
+  EXPECT_NE(TakeOutput().find("ERROR WRITING LOOT"), std::string::npos);
+}
+
+TEST_F(ItemFilesTest, AContainerLeavesTheWaitingPileAsItWas) {
+  const std::string stock = "Trader Knife.2.30.9.20.\nJerky.1.6.30.4.\n";
+  WriteFile("Loot.txt", stock);
+  const LootParking parking = ParkLoot();
+  ASSERT_EQ(parking, LootParking::kParked);
+  ASSERT_TRUE(ReplaceLoot({"Bottle Cap.3.1.1.1.0.Rusty"}));
+  ASSERT_TRUE(RestoreParkedLoot(parking));
+  EXPECT_EQ(ReadFile("Loot.txt"), stock);
+  EXPECT_FALSE(fs::exists(dir_ / "temp1.txt"));
+
+  // No pile was waiting: none remains after the container's.
+  fs::remove(dir_ / "Loot.txt");
+  const LootParking none = ParkLoot();
+  ASSERT_EQ(none, LootParking::kNothing);
+  ASSERT_TRUE(ReplaceLoot({"Bottle Cap.3.1.1.1.0.Rusty"}));
+  ASSERT_TRUE(RestoreParkedLoot(none));
+  EXPECT_FALSE(fs::exists(dir_ / "Loot.txt"));
+
+  // A pile that cannot be parked stays where it is, and says so.
+  WriteFile("Loot.txt", stock);
+  SetItemFileRenameForTests(FailingRename);
+  EXPECT_EQ(ParkLoot(), LootParking::kFailed);
+  EXPECT_EQ(ReadFile("Loot.txt"), stock);
+  EXPECT_NE(TakeOutput().find("ERROR SAVING INVENTORY"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vh
