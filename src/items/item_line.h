@@ -50,6 +50,9 @@ struct Item {
   std::string owner;        // only when the book effect is 11
   // vial
   int colour = 0;
+  // a line of a kind the game does not know, whole as read, so that it
+  // moves between the item files unchanged
+  std::string rest;
 };
 
 // Builds the canonical line (no line break). Text fields lose ".", line
@@ -62,5 +65,9 @@ Item ReadItemLine(const std::string& text);
 // A text field made safe for an item line or record file: no ".", no line
 // breaks, no control characters.
 std::string CleanField(const std::string& text);
+// The text file of a book: "Items/Books/" + title + ".txt", or "" when the
+// title is not a safe file name (a path separator, a reserved character),
+// so that such a book counts as one whose file cannot be opened.
+std::string BookTextPath(const std::string& raw_name);
 
 }  // namespace vh

@@ -49,6 +49,31 @@ using std::string;
   X(int,    ItemType,        0,      Keep)            \
   X(int,    ItemCost,        0,      Keep)
 
+// Working variables of the generators: they hold the last draw between calls.
+#define VH_ITEM_WORK(X)                               \
+  X(int,    WeaponWood,      0,      Keep)            \
+  X(int,    WeaponMetal,     0,      Keep)            \
+  X(int,    Co_Fruit,        0,      Keep)            \
+  X(int,    Co_Sweet,        0,      Keep)            \
+  X(int,    Co_Alc,          0,      Keep)            \
+  X(int,    Co_Meat,         0,      Keep)            \
+  X(int,    Co_Soda,         0,      Keep)            \
+  X(int,    Co_Other,        0,      Keep)            \
+  X(string, FoodName2,       "",     Keep)            \
+  X(int,    FoodType,        0,      Keep)            \
+  X(int,    FoodVal2,        0,      Keep)            \
+  X(int,    FoodHp2,         0,      Keep)            \
+  X(int,    FoodVal3,        0,      Keep)            \
+  X(int,    FoodHp3,         0,      Keep)            \
+  X(int,    FoodLoop,        0,      Keep)            \
+  X(string, MiscCondName,    "",     Keep)            \
+  X(string, MiscCondDesc,    "",     Keep)            \
+  X(string, MiscCondName2,   "",     Keep)            \
+  X(string, MiscCondDesc2,   "",     Keep)            \
+  X(int,    MiscCondType,    0,      Keep)            \
+  X(int,    MiscCondGoodBad, 0,      Keep)            \
+  X(float,  MiscCondMag,     0.0f,   Keep)
+
 #define VH_LOOT_REQUEST(X)                            \
   X(int,    LootType,        0,      Keep)            \
   X(int,    LootQuant,       0,      Keep)            \
@@ -61,6 +86,7 @@ using std::string;
 
 #define VH_ITEMS_STATE(X) \
   VH_ITEM_RECORD(X)       \
+  VH_ITEM_WORK(X)         \
   VH_LOOT_REQUEST(X)
 
 VH_ITEMS_STATE(VH_STATE_DECLARE)

@@ -58,30 +58,6 @@ void Names::Region_Name() { name_string1 = "Ashfall"; name_string2 = " Reach"; }
 
 // --- items ---
 
-void WeaponGenerator() { WeaponName = "Rusty Pipe"; WeaponDamage = 3; WeaponValue = 5; WeaponDura = 20; }
-void FoodGenerator() { FoodName = "Dry Cracker"; FoodVal = 1; FoodHp = 5; FoodRad = 0; }
-void BookGenerator() {}
-void MiscGenerator() {}
-void PlantGenerator() {}
-void RegionPlants() { line.clear(); }
-void GenerateLoot() { LootQuant = 0; }
-
-std::string CleanField(const std::string& text) {
-  std::string clean;
-  for (char c : text) {
-    if (c != '.' && static_cast<unsigned char>(c) >= 32 && c != 127) clean.push_back(c);
-  }
-  return clean;
-}
-std::string BuildItemLine(const Item& item) {
-  return CleanField(item.name) + "." + std::to_string(item.type) + "." + std::to_string(item.value) + ".";
-}
-Item ReadItemLine(const std::string& text) {
-  Item item;
-  item.name = text.substr(0, text.find('.'));
-  return item;
-}
-void FactoryItemCheck() { FactoryItem.clear(); DungeonName = "Ruined Factory"; }
 
 // --- creatures, combat, dungeons, locks ---
 
