@@ -86,12 +86,4 @@ void CultNames() { Rand4 = "Cult of the Stand-In"; }
 void TownPlay() {}
 void TownEncounters() {}
 
-// --- world ---
-
-void Explore() {
-  Con() << "The wasteland stretches on, empty for now.\n";
-  EnterWait();
-  Region = 0;
-}
-
 }  // namespace vh

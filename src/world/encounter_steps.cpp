@@ -1,0 +1,322 @@
+#include "world/encounter_steps.h"
+
+#include "combat/battle.h"
+#include "combat/creatures.h"
+#include "combat/state.h"
+#include "inventory/inventory.h"
+#include "inventory/state.h"
+#include "inventory/trade.h"
+#include "items/loot.h"
+#include "items/state.h"
+#include "platform/numbers.h"
+#include "platform/random.h"
+#include "shell/game_over.h"
+#include "shell/header.h"
+#include "shell/roll.h"
+#include "shell/screens.h"
+#include "shell/sound_control.h"
+#include "shell/state.h"
+#include "world/pass_names.h"
+
+namespace vh {
+
+using platform::SaturatingAdd;
+using platform::SaturatingMul;
+
+// ---- frame ----
+
+void Frame() {
+  Cls();
+  Menu();
+}
+
+void EndArea() {
+  Region = 0;
+  EnterWait();
+}
+
+namespace {
+Names g_spare_alientest;
+Names g_spare_grave;
+Names* g_alientest = nullptr;
+Names* g_grave = nullptr;
+}  // namespace
+
+Names& Alientest() { return g_alientest != nullptr ? *g_alientest : g_spare_alientest; }
+Names& Grave() { return g_grave != nullptr ? *g_grave : g_spare_grave; }
+
+PassNames::PassNames(Names* alientest, Names* grave) : old_alientest_(g_alientest), old_grave_(g_grave) {
+  if (alientest != nullptr) g_alientest = alientest;
+  if (grave != nullptr) g_grave = grave;
+}
+
+PassNames::~PassNames() {
+  g_alientest = old_alientest_;
+  g_grave = old_grave_;
+}
+
+// ---- region tests ----
+
+bool IsType(const char* type) { return RegionType == type; }
+bool IsSubtype(const char* subtype) { return RegionSubtype == subtype; }
+bool NeitherNomansNorDead() { return !IsSubtype("Nomans") && !IsSubtype("Dead"); }
+
+bool AnyFactionOf(int faction_type) {
+  return FactType1 == faction_type || FactType2 == faction_type || FactType3 == faction_type;
+}
+
+int FactionTypeOf(int slot) {
+  switch (slot) {
+    case 1: return FactType1;
+    case 2: return FactType2;
+    case 3: return FactType3;
+    default: return 0;
+  }
+}
+
+bool ChanceRoll(int n, int must) { return RollR(n) == must; }
+
+// ---- choice prompt ----
+
+std::vector<ChoiceOption> PerkOption(bool condition, const std::string& text) {
+  if (!condition) return {};
+  return {ChoiceOption{text, true}};
+}
+
+void PrintOptions(const std::vector<ChoiceOption>& options) {
+  for (const ChoiceOption& option : options) {
+    if (option.highlighted) {
+      SetColour(kRoleHighlight);
+      Con() << option.text << "\n";
+      SetColour(kRoleNormal);
+    } else {
+      Con() << option.text << "\n";
+    }
+  }
+}
+
+int ChoicePrompt(const std::function<void()>& print_text, const std::vector<ChoiceOption>& options,
+                 int max_input) {
+  if (max_input <= 0) max_input = static_cast<int>(options.size());
+  Randomiser = 0;
+  while (Randomiser == 0) {
+    if (print_text) print_text();
+    PrintOptions(options);
+    ChoiceInput(max_input);
+  }
+  return Randomiser;
+}
+
+int ChoicePrompt(const std::vector<std::string>& lines, const std::vector<ChoiceOption>& options,
+                 int max_input) {
+  return ChoicePrompt(
+      [&lines] {
+        for (const std::string& one : lines) Con() << one << "\n";
+      },
+      options, max_input);
+}
+
+// ---- effects on the player ----
+
+void XpNote(long long n) {
+  Con() << "[+" << n << " xp]\n";
+  xp = SaturatingAdd(xp, n);
+}
+
+void AddMoney(float amount) { player_Money += amount; }
+
+void AddTo(int& count, long long amount) { count = SaturatingAdd(count, amount); }
+
+void LoseHp(long long amount) { player_Hp = SaturatingAdd(player_Hp, -amount); }
+
+namespace {
+void LoseDownToOne(int& stat, long long amount) {
+  stat = SaturatingAdd(stat, -amount);
+  if (stat < 1) stat = 1;
+}
+}  // namespace
+
+void LoseMaxHp(long long amount) { LoseDownToOne(player_Hp_Max, amount); }
+void LoseStr(long long amount) { LoseDownToOne(player_Str, amount); }
+void LoseAgi(long long amount) { LoseDownToOne(player_Agi, amount); }
+
+// ---- trap roll ----
+
+namespace {
+void HitNote(int hit) { Con() << "[-" << hit << " HP]\n"; }
+
+void TrapKills(const TrapSite& site) {
+  switch (site.death) {
+    case TrapDeath::kCause:
+      KeyWait();
+      DieOf(site.cause != nullptr ? site.cause : Op_Name);
+    case TrapDeath::kGameOverAsItIs:
+      KeyWait();
+      GameOver();
+    case TrapDeath::kPassEnd:
+      break;
+  }
+}
+}  // namespace
+
+TrapOutcome TrapRoll(const TrapSite& site, const TrapTexts& texts, bool key_wait) {
+  const int roll = RollR(10);
+  TrapOutcome outcome = TrapOutcome::kEscaped;
+  if (roll == 9) {
+    outcome = TrapOutcome::kHeavy;
+    LoseHp(site.heavy_hit);
+    if (site.max_loss > 0) LoseMaxHp(site.max_loss);
+    if (player_Hp > 0) {
+      Con() << texts.heavy_survived << "\n";
+      HitNote(site.heavy_hit);
+      if (site.max_loss > 0) {
+        Note(texts.max_note.empty() ? "-" + std::to_string(site.max_loss) + " MAXHP" : texts.max_note);
+      }
+    } else {
+      Con() << texts.heavy_fatal << "\n";
+      HitNote(site.heavy_hit);
+      TrapKills(site);
+    }
+  } else if (roll >= 5) {
+    outcome = TrapOutcome::kLight;
+    LoseHp(roll);
+    Con() << (player_Hp > 0 ? texts.light_survived : texts.light_fatal) << "\n";
+    HitNote(roll);
+    if (player_Hp <= 0) TrapKills(site);
+  } else {
+    Con() << texts.escaped << "\n";
+    XpNote(player_Int);
+  }
+  if (key_wait) KeyWait();
+  return outcome;
+}
+
+// ---- opponents and fights ----
+
+void ApplyTitanUpgrade(const TitanUpgrade& upgrade) {
+  if (upgrade.replace_name) {
+    Op_Name = upgrade.suffix;
+  } else {
+    Op_Name += upgrade.suffix;
+  }
+  if (upgrade.boss) Op_Boss = 1;
+  Op_Agi = SaturatingMul(Op_Agi, upgrade.agility);
+  Op_Str = SaturatingMul(Op_Str, upgrade.strength);
+  Op_Hp = SaturatingMul(Op_Hp, upgrade.health);
+  Op_xp = SaturatingMul(Op_xp, upgrade.experience);
+}
+
+void MakeCreature(int force_monster) {
+  ForceMonster = force_monster;
+  MonsterGenerator();
+}
+
+void MakeNonHuman() {
+  NoMan = 1;
+  MonsterGenerator();
+}
+
+void MakeMutant() {
+  Op_Mutant = 1;
+  MonsterGenerator();
+}
+
+void MakePreset(int preset) {
+  Preset = preset;
+  NpcPresets();
+}
+
+bool Fight() {
+  Cls();
+  Menu();
+  Combat();
+  return Flee == 0;
+}
+
+bool GroupFight(int members, bool clear, const std::function<void()>& last_member) {
+  // Whatever ends the fight, a raised raider count (the surrender offer) does
+  // not leak into later fights.
+  struct RaiderCountEnds {
+    ~RaiderCountEnds() { Op_Raider = 0; }
+  } raider_count_ends;
+  EncounterPop = members;
+  while (EncounterPop != 0) {
+    if (EncounterPop == 1 && last_member) last_member();
+    if (clear) {
+      Cls();
+      Menu();
+    }
+    Combat();
+    // A flight takes its member off inside Combat; the rest still come.
+    if (Flee != 1) --EncounterPop;
+  }
+  return Flee == 0;
+}
+
+bool GangFight(int members, const std::function<void()>& after_leader) {
+  MakeCreature(13);
+  return GroupFight(members, true, [&after_leader] {
+    MakeRaiderBoss();
+    if (after_leader) after_leader();
+  });
+}
+
+// ---- loot ----
+
+int LootRoll(int k) { return Roll(Looter + k) + 1; }
+
+void LootMoney(float low, float high, bool prosperity) {
+  MerchantMoney = high;
+  if (prosperity) MerchantMoney += static_cast<float>(Prosperity) * 500.0f;
+  MerchantMoney = MoneyRoll(low, MerchantMoney);
+}
+
+void DropLoot(int type, int quant, const std::function<void()>& between) {
+  LootType = type;
+  LootQuant = quant < 0 ? 0 : quant;
+  GenerateLoot();
+  if (between) between();
+  LootInventory();
+}
+
+// ---- merchants ----
+
+void MeetMerchant(const MerchantSetup& setup) {
+  NoGuards = setup.no_guards;
+  LootType = setup.loot_type;
+  LootQuant = setup.loot_quant < 1 ? 1 : setup.loot_quant;
+  LootQuantMin = setup.loot_quant_min;
+  MerchantMoney = setup.money_max;
+  MerchantMoneyMin = setup.money_min;
+  MerchantSuffix = setup.suffix;
+  MerchantMessage = setup.message;
+  MerchantMulti = static_cast<float>(platform::Rand() / setup.multi_divisor);
+  TraderMenu();
+}
+
+bool FactoryStock(const std::string& word) {
+  FactoryItem = word;
+  FactoryItemCheck();
+  if (DungeonName == "Ruined Factory") return false;
+  LootFactoryItem = FactoryItem;
+  LootType = kFactoryLoot;
+  return true;
+}
+
+FactoryStockScope::~FactoryStockScope() { LootFactoryItem.clear(); }
+
+// ---- death and music ----
+
+void DieOf(const std::string& cause) {
+  Op_Name = cause;
+  GameOver();
+}
+
+void RegionMusic() {
+  Soundtrack = 3;
+  SetSoundtrack();
+}
+
+void MusicRestart() { SetSoundtrack(); }
+
+}  // namespace vh

@@ -1,0 +1,21 @@
+#pragma once
+// The encounter handlers of the exploration loop, by family. Each family
+// lives in a file of its own; encounter_table.cpp maps the numbers to them.
+namespace vh {
+
+// Finds along the way (finds.cpp).
+void OldCoins();
+void LiveBullets();
+void WeaponsOnTheFloor();
+void LockpickStash();
+void LockedCrate();
+void GlassVials();
+
+// The ending and the region exits (ending.cpp).
+void TheEnding();
+void CityRuinsExit();
+void AnyRegionExit();
+void MountainsExit();
+void CratersExit();
+
+}  // namespace vh

@@ -1,0 +1,128 @@
+// The soak: the real binary driven by random answers over many seeds. Each
+// run is bounded in answers (so in passes) and in time; the whole soak stops
+// starting new seeds after its time budget. A run must end without a crash,
+// a hang, a sanitizer report or an invalid line in an item file, and a
+// failure names its seed so that it can be played again:
+//
+//   VHARNE_SOAK_FIRST_SEED=<seed> VHARNE_SOAK_SEEDS=1 ctest -R Soak
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/scenario.h"
+
+namespace vh {
+namespace {
+
+int EnvNumber(const char* name, int fallback) {
+  const char* text = std::getenv(name);
+  if (text == nullptr) return fallback;
+  try {
+    return std::stoi(text);
+  } catch (...) {
+    return fallback;
+  }
+}
+
+// What a player might type: mostly small menu numbers, now and then the
+// inventory, a blank line, something unreadable or, in developer mode, an
+// encounter number.
+std::string RandomAnswers(unsigned int seed, int answers, bool developer) {
+  std::mt19937 pick(seed);
+  std::string input = developer ? "616\n1\nSoak\n" : "1\nSoak\n";
+  for (int n = 0; n < answers; ++n) {
+    const int kind = static_cast<int>(pick() % 100);
+    if (kind < 60) {
+      input += std::to_string(1 + pick() % 3);
+    } else if (kind < 70) {
+      input += std::to_string(pick() % 7);
+    } else if (kind < 78) {
+      input += "0";
+    } else if (kind < 85) {
+      input += "";
+    } else if (kind < 88) {
+      input += "x";
+    } else if (developer) {
+      input += std::to_string(pick() % 168);
+    } else {
+      input += std::to_string(1 + pick() % 2);
+    }
+    input += "\n";
+  }
+  return input;
+}
+
+// An item line: a name, a type code 1 to 7 and a whole-number value, each
+// followed by "."; no control characters.
+bool ValidItemLine(const std::string& text) {
+  if (text.empty()) return false;
+  for (char c : text) {
+    if (static_cast<unsigned char>(c) < 32 || c == 127) return false;
+  }
+  std::vector<std::string> fields;
+  std::stringstream in(text);
+  for (std::string field; std::getline(in, field, '.');) fields.push_back(field);
+  if (fields.size() < 3 || fields[0].empty()) return false;
+  if (fields[1].size() != 1 || fields[1][0] < '1' || fields[1][0] > '7') return false;
+  const std::string& value = fields[2];
+  size_t at = (!value.empty() && value[0] == '-') ? 1 : 0;
+  if (at >= value.size()) return false;
+  for (; at < value.size(); ++at) {
+    if (value[at] < '0' || value[at] > '9') return false;
+  }
+  return true;
+}
+
+// The first invalid line of an item file, or "" when all are valid.
+std::string InvalidLineOf(const std::string& content) {
+  std::stringstream in(content);
+  for (std::string one; std::getline(in, one);) {
+    if (!ValidItemLine(one)) return one.empty() ? "(an empty line)" : one;
+  }
+  return "";
+}
+
+TEST(SoakScenario, RandomAnswersOverManySeeds) {
+  // Sanitizer reports get exit codes of their own, apart from the game's.
+  setenv("ASAN_OPTIONS", "exitcode=86:detect_leaks=1", 1);
+  setenv("UBSAN_OPTIONS", "exitcode=87:print_stacktrace=1", 1);
+  const int seeds = EnvNumber("VHARNE_SOAK_SEEDS", 40);
+  const unsigned int first = static_cast<unsigned int>(EnvNumber("VHARNE_SOAK_FIRST_SEED", 1));
+  const int answers = EnvNumber("VHARNE_SOAK_ANSWERS", 2500);
+  const auto budget = std::chrono::seconds(EnvNumber("VHARNE_SOAK_SECONDS", 60));
+  const auto start = std::chrono::steady_clock::now();
+  int played = 0;
+  for (int n = 0; n < seeds; ++n) {
+    if (std::chrono::steady_clock::now() - start > budget) break;
+    const unsigned int seed = first + static_cast<unsigned int>(n);
+    test::Scenario run;
+    run.seed = seed;
+    run.timeout_seconds = 30;
+    run.input = RandomAnswers(seed, answers, seed % 2 == 1);
+    const test::ScenarioResult result = run.Run();
+    ++played;
+    SCOPED_TRACE("soak seed " + std::to_string(seed));
+    EXPECT_NE(result.exit_code, -2) << "seed " << seed << " hung";
+    EXPECT_TRUE(result.exit_code == 0 || result.exit_code == 1 || result.exit_code == 2)
+        << "seed " << seed << " ended with code " << result.exit_code << "\n"
+        << result.transcript.substr(result.transcript.size() > 3000 ? result.transcript.size() - 3000 : 0);
+    EXPECT_FALSE(result.Shows("runtime error:")) << "seed " << seed;
+    EXPECT_FALSE(result.Shows("Sanitizer")) << "seed " << seed;
+    for (const char* file : {"Inventory.txt", "Loot.txt"}) {
+      if (!result.HasFile(file)) continue;
+      const std::string bad = InvalidLineOf(result.File(file));
+      EXPECT_EQ(bad, "") << "seed " << seed << ": invalid line in " << file;
+    }
+    if (testing::Test::HasFailure()) break;
+  }
+  EXPECT_GT(played, 0);
+  std::cout << "[soak] " << played << " seeds from " << first << " played\n";
+}
+
+}  // namespace
+}  // namespace vh

@@ -1,0 +1,251 @@
+#include <gtest/gtest.h>
+
+#include "combat/state.h"
+#include "inventory/state.h"
+#include "items/state.h"
+#include "shell/control.h"
+#include "shell/roll.h"
+#include "shell/state.h"
+#include "support/game_fixture.h"
+#include "world/encounter_steps.h"
+#include "world/roll_script.h"
+
+namespace vh {
+namespace {
+
+class StepsTest : public test::GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    PlayerName = "Tess";
+    player_Level = 1;
+    Region = 1;
+    RegionName = "Cinder Flats";
+    RegionType = "Desert";
+    RegionLevel = 3;
+  }
+};
+
+const TrapTexts kTexts{"heavy lived", "heavy died", "light lived", "light died", "escaped", ""};
+
+TEST_F(StepsTest, TrapRollOutcomes) {
+  struct Case {
+    int roll;
+    int hp;
+    bool dies;
+    int hp_after;
+    int max_after;
+    std::string shown;
+  };
+  // kTrapWeaponPile: H 30, M 12, a cause.
+  const Case cases[] = {
+      {9, 30, true, 0, 88, "heavy died\n[-30 HP]\n"},       // exactly 0 health is fatal
+      {9, 31, false, 1, 88, "heavy lived\n[-30 HP]\n[-12 MAXHP]\n"},
+      {8, 8, true, 0, 100, "light died\n[-8 HP]\n"},
+      {5, 50, false, 45, 100, "light lived\n[-5 HP]\n"},
+      {7, 50, false, 43, 100, "light lived\n[-7 HP]\n"},
+      {4, 50, false, 50, 100, "escaped\n[+5 xp]\n"},
+      {0, 50, false, 50, 100, "escaped\n[+5 xp]\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("roll " + std::to_string(c.roll) + " hp " + std::to_string(c.hp));
+    ResetToStart();
+    PlayerName = "Tess";
+    player_Hp = c.hp;
+    test::ScriptRolls({{10, c.roll}});
+    if (c.dies) {
+      EXPECT_THROW(TrapRoll(kTrapWeaponPile, kTexts), LifeOver);
+      EXPECT_EQ(Op_Name, "Exploding Weapon Pile Trap");
+      const std::string out = TakeOutput();
+      EXPECT_EQ(out.rfind(c.shown, 0), 0u) << out;
+    } else {
+      const TrapOutcome outcome = TrapRoll(kTrapWeaponPile, kTexts);
+      EXPECT_EQ(outcome, c.roll == 9 ? TrapOutcome::kHeavy : c.roll >= 5 ? TrapOutcome::kLight : TrapOutcome::kEscaped);
+      EXPECT_EQ(player_Hp, c.hp_after);
+      EXPECT_EQ(player_Hp_Max, c.max_after);
+      EXPECT_EQ(xp, c.roll < 5 ? 5 : 0);
+      EXPECT_EQ(TakeOutput(), c.shown + "Press any key to continue . . . \n");
+    }
+  }
+}
+
+TEST_F(StepsTest, TrapDeathsWithoutACause) {
+  // The pass end takes the life: the text only, no game over here.
+  player_Hp = 20;
+  Op_Name = "Rat";
+  test::ScriptRolls({{10, 9}});
+  TrapRoll(kTrapBarbedWire, kTexts, false);
+  EXPECT_EQ(player_Hp, 0);
+  EXPECT_EQ(TakeOutput(), "heavy died\n[-20 HP]\n");
+  // The dumpster ends the life with whatever Op_Name holds.
+  player_Hp = 10;
+  test::ScriptRolls({{10, 9}});
+  EXPECT_THROW(TrapRoll(kTrapDumpster, kTexts), LifeOver);
+  EXPECT_EQ(Op_Name, "Rat");
+}
+
+TEST_F(StepsTest, TrapMaxNoteAsTheSiteWritesIt) {
+  player_Hp = 100;
+  test::ScriptRolls({{10, 9}});
+  TrapTexts texts = kTexts;
+  texts.max_note = "-20 MAX HP";
+  TrapRoll(kTrapTeepeeMine, texts, false);
+  EXPECT_EQ(TakeOutput(), "heavy lived\n[-40 HP]\n[-20 MAX HP]\n");
+  EXPECT_EQ(player_Hp_Max, 80);
+}
+
+TEST_F(StepsTest, LossesKeepStatsAtOne) {
+  player_Hp_Max = 10;
+  player_Str = 2;
+  player_Agi = 1;
+  LoseMaxHp(12);
+  LoseStr(5);
+  LoseAgi(1);
+  EXPECT_EQ(player_Hp_Max, 1);
+  EXPECT_EQ(player_Str, 1);
+  EXPECT_EQ(player_Agi, 1);
+  // Health itself may go below 1: that is a death.
+  player_Hp = 3;
+  LoseHp(5);
+  EXPECT_EQ(player_Hp, -2);
+}
+
+TEST_F(StepsTest, MoneyRollBounds) {
+  // 32767 / 40 is 819.175: a value of 32767 gives exactly the high bound.
+  test::NextRandIs(0);
+  LootMoney(10.0f, 50.0f);
+  EXPECT_FLOAT_EQ(MerchantMoney, 10.0f);
+  test::NextRandIs(32767);
+  LootMoney(10.0f, 50.0f);
+  EXPECT_FLOAT_EQ(MerchantMoney, 50.0f);
+  Prosperity = 2;
+  test::NextRandIs(32767);
+  LootMoney(10.0f, 50.0f, true);
+  EXPECT_FLOAT_EQ(MerchantMoney, 1050.0f);
+  // A purse whose high is at or below its low gives the low.
+  test::NextRandIs(32767);
+  LootMoney(60.0f, 60.0f);
+  EXPECT_FLOAT_EQ(MerchantMoney, 60.0f);
+  LootMoney(70.0f, 20.0f);
+  EXPECT_FLOAT_EQ(MerchantMoney, 70.0f);
+}
+
+TEST_F(StepsTest, LootRollBounds) {
+  struct Case {
+    int looter;
+    int k;
+    int value;
+    int count;
+  };
+  const Case cases[] = {{0, 5, 0, 1}, {0, 5, 4, 5}, {0, 5, 5, 1}, {3, 5, 7, 8}, {0, 1, 32767, 1}};
+  for (const Case& c : cases) {
+    Looter = c.looter;
+    test::NextRandIs(c.value);
+    EXPECT_EQ(LootRoll(c.k), c.count);
+  }
+}
+
+TEST_F(StepsTest, LootDropWithoutAKindIsAnyKind) {
+  LootType = 7;
+  DropLoot(kAnyKind, 3);
+  EXPECT_EQ(LootType, 0);
+}
+
+TEST_F(StepsTest, TitanUpgrades) {
+  struct Case {
+    const TitanUpgrade* upgrade;
+    const char* name;
+    int agi, str, hp, xp, boss;
+  };
+  const Case cases[] = {
+      {&kTitan, "Wolf Titan", 20, 30, 200, 150, 1},
+      {&kHellzoneTitan, "Wolf Hellzone Titan", 30, 45, 250, 175, 1},
+      {&kCraterTitan, "Crater Titan", 22, 33, 220, 175, 1},
+      {&kDustTitan, "Wolf Titan", 6, 9, 30, 30, 0},
+  };
+  for (const Case& c : cases) {
+    Op_Name = "Wolf";
+    Op_Agi = 2;
+    Op_Str = 3;
+    Op_Hp = 10;
+    Op_xp = 5;
+    Op_Boss = 0;
+    ApplyTitanUpgrade(*c.upgrade);
+    EXPECT_EQ(Op_Name, c.name);
+    EXPECT_EQ(Op_Agi, c.agi);
+    EXPECT_EQ(Op_Str, c.str);
+    EXPECT_EQ(Op_Hp, c.hp);
+    EXPECT_EQ(Op_xp, c.xp);
+    EXPECT_EQ(Op_Boss, c.boss);
+  }
+  Op_Hp = 1 << 30;
+  ApplyTitanUpgrade(kGrandTitan);
+  EXPECT_EQ(Op_Hp, INT_MAX);
+}
+
+TEST_F(StepsTest, GroupFightsLeaveNoRaiderCount) {
+  int last_members = 0;
+  EXPECT_TRUE(GroupFight(4, true, [&last_members] {
+    ++last_members;
+    Op_Raider += 1;  // the fresh last raider may surrender
+  }));
+  EXPECT_EQ(last_members, 1);
+  EXPECT_EQ(EncounterPop, 0);
+  EXPECT_EQ(Op_Raider, 0);
+
+  EXPECT_TRUE(GangFight(3, [] { Op_Name = "Homerun " + Op_Name; }));
+  EXPECT_EQ(Op_Name.rfind("Homerun ", 0), 0u);
+  EXPECT_EQ(Op_Raider, 0);
+}
+
+TEST_F(StepsTest, FactoryWordNeverOutlivesTheTrader) {
+  try {
+    FactoryStockScope scope;
+    LootFactoryItem = "Toy";
+    throw LifeOver{};
+  } catch (const LifeOver&) {
+  }
+  EXPECT_EQ(LootFactoryItem, "");
+}
+
+TEST_F(StepsTest, ChoicePromptShowsUnlockedOptionsAndComesBackAfterTheInventory) {
+  SetInput("0\n7\n2\n");
+  auto options = std::vector<ChoiceOption>{{"1) Walk on"}};
+  for (const ChoiceOption& one : PerkOption(true, "2) Rob her [Raider Blood]")) options.push_back(one);
+  for (const ChoiceOption& one : PerkOption(false, "3) Never shown")) options.push_back(one);
+  EXPECT_EQ(ChoicePrompt({"a trader", ""}, options), 2);
+  const std::string out = TakeOutput();
+  const std::string menu = "a trader\n\n1) Walk on\n2) Rob her [Raider Blood]\n\n0) Inventory\n";
+  EXPECT_EQ(out.find(menu), 0u) << out;
+  EXPECT_NE(out.find(menu, 1), std::string::npos) << out;  // again after the inventory
+  EXPECT_NE(out.find("[ERROR: PLEASE ENTER BETWEEN 0 AND 2]"), std::string::npos);
+  EXPECT_EQ(out.find("Never shown"), std::string::npos);
+}
+
+TEST_F(StepsTest, EndAreaUsesTheAreaAndWaitsForEnter) {
+  SetInput("\nrest");
+  EndArea();
+  EXPECT_EQ(Region, 0);
+  EXPECT_EQ(TakeOutput(), "");
+}
+
+TEST_F(StepsTest, RegionTests) {
+  RegionSubtype = "Dead";
+  EXPECT_FALSE(NeitherNomansNorDead());
+  RegionSubtype = "Warzone";
+  EXPECT_TRUE(NeitherNomansNorDead());
+  EXPECT_TRUE(IsType("Desert"));
+  EXPECT_FALSE(IsType("desert"));
+  FactType2 = 3;
+  EXPECT_TRUE(AnyFactionOf(3));
+  EXPECT_FALSE(AnyFactionOf(1));
+  EXPECT_EQ(FactionTypeOf(2), 3);
+  EXPECT_EQ(FactionTypeOf(4), 0);
+  test::NextRandIs(10);
+  EXPECT_TRUE(ChanceRoll(10, 0));
+  test::NextRandIs(1);
+  EXPECT_TRUE(ChanceRoll(10, 1));
+}
+
+}  // namespace
+}  // namespace vh

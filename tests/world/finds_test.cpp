@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include "combat/state.h"
+#include "items/state.h"
+#include "shell/control.h"
+#include "shell/state.h"
+#include "support/game_fixture.h"
+#include "world/encounters.h"
+#include "world/roll_script.h"
+
+namespace vh {
+namespace {
+
+class FindsTest : public test::GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    PlayerName = "Tess";
+    player_Level = 1;
+    player_Int = 10;
+    Region = 1;
+    RegionName = "Cinder Flats";
+    RegionType = "Desert";
+    RegionSubtype = "";
+    RegionLevel = 3;
+  }
+  bool Shows(const std::string& out, const std::string& text) { return out.find(text) != std::string::npos; }
+};
+
+TEST_F(FindsTest, BoilingCoinAtLevelNineOrInAHellzone) {
+  struct Case {
+    const char* subtype;
+    int level;
+    int hp;
+    bool dies;
+  };
+  const Case cases[] = {{"", 9, 50, false}, {"Hellzone", 2, 50, false}, {"", 9, 5, true}};
+  for (const Case& c : cases) {
+    RegionSubtype = c.subtype;
+    RegionLevel = c.level;
+    player_Hp = c.hp;
+    Region = 1;
+    SetInput("1\n\n");
+    if (c.dies) {
+      EXPECT_THROW(OldCoins(), LifeOver);
+      EXPECT_EQ(Op_Name, "a scoldingly hot coin");
+      EXPECT_TRUE(Shows(TakeOutput(), "The coin is boiling and you scold your skin on it, the wound kills you\n"));
+    } else {
+      OldCoins();
+      EXPECT_EQ(player_Hp, c.hp - 5);
+      EXPECT_EQ(Region, 0);
+      const std::string out = TakeOutput();
+      EXPECT_TRUE(Shows(out, "you notice an old coin on the ground, it has a bubble on it\n\n1) Pick it up\n"));
+      EXPECT_TRUE(Shows(out, "The coin is boiling and you scold your skin on it\n[-5hp]\n"));
+    }
+  }
+}
+
+TEST_F(FindsTest, CoinPileAndItsMousetrap) {
+  struct Case {
+    const char* subtype;
+    int trap_roll;
+    bool trapped;
+  };
+  const Case cases[] = {{"Trap", 0, true}, {"Trap", 3, false}, {"", 0, false}};
+  for (const Case& c : cases) {
+    RegionSubtype = c.subtype;
+    player_Hp = 50;
+    player_Money = 0.0f;
+    xp = 0;
+    Region = 1;
+    // The pile (0), the mousetrap roll, then the count roll of a plain take.
+    test::ScriptRolls({{3, 0}, {9, c.trap_roll}, {9, 4}});
+    SetInput("1\n\n");
+    OldCoins();
+    const std::string out = TakeOutput();
+    EXPECT_TRUE(Shows(out, "you find a pile of rusty old coins in the sand\n\n1) Pick them up\n2) Move on\n"));
+    if (c.trapped) {
+      EXPECT_EQ(player_Hp, 45);
+      EXPECT_FLOAT_EQ(player_Money, 2.0f);
+      EXPECT_TRUE(Shows(out, "[- 5HP]\n[+ $2]\n"));
+    } else {
+      EXPECT_EQ(player_Hp, 50);
+      EXPECT_FLOAT_EQ(player_Money, 6.0f);
+      EXPECT_EQ(xp, 10);
+      EXPECT_TRUE(Shows(out, "you take the 6 coins\n[+ $6]\n[+10 xp]\n"));
+    }
+    EXPECT_EQ(Region, 0);
+  }
+}
+
+TEST_F(FindsTest, SpoiledCoinOffersTheRockOnlyToTheClever) {
+  RegionType = "Mountains";
+  for (int intelligence : {49, 50}) {
+    player_Int = intelligence;
+    Region = 1;
+    xp = 0;
+    player_Money = 0.0f;
+    test::ScriptRolls({{3, 2}});
+    SetInput("1\n\n");
+    OldCoins();
+    const std::string out = TakeOutput();
+    EXPECT_TRUE(Shows(out, "you find a single rusty old coin but it has been hammered into a thick rock by some cruel "
+                           "trickster\n"));
+    EXPECT_EQ(Shows(out, "1) Crack the rock and get the coin [50 Intelligence]\n0) Move on\n"), intelligence == 50);
+    EXPECT_EQ(xp, intelligence == 50 ? 10 : 0);
+    EXPECT_FLOAT_EQ(player_Money, intelligence == 50 ? 1.0f : 0.0f);
+    EXPECT_EQ(Region, 0);
+  }
+}
+
+TEST_F(FindsTest, LiveBullets) {
+  struct Case {
+    int magnet;
+    int roll;
+    int ammo;
+    int xp;
+  };
+  const Case cases[] = {{0, 47, 0, 0}, {0, 48, 1, 2}, {3, 49, 6, 16}};
+  for (const Case& c : cases) {
+    AmmoMagnet = c.magnet;
+    Ammo = 0;
+    xp = 0;
+    Region = 1;
+    test::ScriptRolls({{50, c.roll}});
+    SetInput("1\n\n");
+    LiveBullets();
+    EXPECT_EQ(Ammo, c.ammo);
+    EXPECT_EQ(xp, c.xp);
+    EXPECT_EQ(Region, 0);  // the empty screen uses its area too
+  }
+  const std::string out = TakeOutput();
+  EXPECT_TRUE(Shows(out, "you gather the shells and move on\n[+6 Ammo]\n[+16 xp]\n"));
+}
+
+TEST_F(FindsTest, HellzoneShellsExplode) {
+  RegionSubtype = "Hellzone";
+  player_Hp = 50;
+  player_Hp_Max = 3;
+  SetInput("1\n\n");
+  LiveBullets();
+  EXPECT_EQ(player_Hp, 35);
+  EXPECT_EQ(player_Hp_Max, 1);
+  EXPECT_TRUE(Shows(TakeOutput(), "burning you\n[-15 hp]\n[-5 max hp]\n"));
+  player_Hp = 15;
+  Region = 1;
+  SetInput("1\n\n");
+  EXPECT_THROW(LiveBullets(), LifeOver);
+  EXPECT_EQ(Op_Name, "exploding bullet trap");
+}
+
+TEST_F(FindsTest, WeaponPileTrapKills) {
+  player_Hp = 30;
+  // The pile, the trap check of a Trap region, a heavy hit.
+  RegionSubtype = "Trap";
+  test::ScriptRolls({{5, 0}, {2, 0}, {10, 9}});
+  SetInput("1\n\n");
+  EXPECT_THROW(WeaponsOnTheFloor(), LifeOver);
+  EXPECT_EQ(Op_Name, "Exploding Weapon Pile Trap");
+  EXPECT_TRUE(Shows(TakeOutput(), "the weapon pile explodes into pieces, you are killed instantly\n[-30 HP]\n"));
+}
+
+TEST_F(FindsTest, WeaponsAreLootedAsWeapons) {
+  test::ScriptRolls({{5, 3}, {10, 4}});
+  SetInput("1\n\n");
+  WeaponsOnTheFloor();
+  EXPECT_EQ(LootType, 2);
+  EXPECT_TRUE(Shows(TakeOutput(), "you notice a weapon on the floor\n\n1) Loot it\n2) Move on\n"));
+  EXPECT_EQ(Region, 0);
+}
+
+TEST_F(FindsTest, LockpickStash) {
+  Lockpicks = 2;
+  test::ScriptRolls({{6, 1}, {15, 4}});
+  SetInput("1\n\n");
+  LockpickStash();
+  EXPECT_EQ(Lockpicks, 9);
+  EXPECT_TRUE(Shows(TakeOutput(), "You find a small stash of 7 lockpicks hidden in a little pouch\n"));
+}
+
+TEST_F(FindsTest, GuardianOfThePicks) {
+  RegionSubtype = "Hellzone";
+  Lockpicks = 0;
+  test::NextRandIs(0);
+  SetInput("1\n\n");
+  LockpickStash();
+  const std::string out = TakeOutput();
+  EXPECT_NE(Op_Name.find(" Guardian of the Picks"), std::string::npos);
+  const size_t at = out.find("with the guardian dead you find ");
+  ASSERT_NE(at, std::string::npos) << out;
+  EXPECT_EQ(std::to_string(Lockpicks), out.substr(at + 32, out.find(' ', at + 32) - at - 32));
+  EXPECT_GE(Lockpicks, 5);
+  EXPECT_LE(Lockpicks, 29);
+}
+
+TEST_F(FindsTest, LockedCrateThatStaysLockedStillUsesTheArea) {
+  SetInput("\n");
+  LockedCrate();
+  EXPECT_EQ(LockDesc, "you come across a locked crate");
+  EXPECT_EQ(Region, 0);
+  EXPECT_EQ(TakeOutput().find("Inside the crate"), std::string::npos);
+}
+
+TEST_F(FindsTest, GlassVials) {
+  struct Case {
+    const char* subtype;
+    int roll;
+    const char* shown;
+    int loot_type;
+  };
+  const Case cases[] = {
+      {"", 6, "You find a pile of empty glass vials\n", 0},
+      {"", 1, "You find a pile of empty glass vials, and in the pile you find a full one\n", 7},
+      {"Dead", 2, "You find a pile of empty glass vials\n", 0},
+      {"Nomans", 3, "You find a pile of empty glass vials\n", 0},
+      {"", 3, "who charges out at you screaming 'keep away from my vials you swine'\n", 7},
+      {"", 4, "among the pile you find a small crate with ", 7},
+  };
+  for (const Case& c : cases) {
+    RegionSubtype = c.subtype;
+    LootType = 0;
+    Region = 1;
+    test::ScriptRolls({{8, c.roll}});
+    SetInput("\n");
+    GlassVials();
+    const std::string out = TakeOutput();
+    EXPECT_TRUE(Shows(out, c.shown)) << c.roll << out;
+    EXPECT_EQ(LootType, c.loot_type) << c.roll;
+    EXPECT_EQ(Region, 0);
+  }
+}
+
+}  // namespace
+}  // namespace vh

@@ -1,0 +1,54 @@
+#include "world/roll_script.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/random.h"
+
+namespace vh::test {
+
+namespace {
+constexpr std::uint32_t kMul = 214013u;
+constexpr std::uint32_t kAdd = 2531011u;
+
+// The inverse of the multiplier modulo 2^32 (Newton's iteration).
+constexpr std::uint32_t Inverse(std::uint32_t a) {
+  std::uint32_t x = a;
+  for (int n = 0; n < 5; ++n) x *= 2u - a * x;
+  return x;
+}
+static_assert(Inverse(kMul) * kMul == 1u);
+
+int ValueOf(std::uint32_t& state) {
+  state = state * kMul + kAdd;
+  return static_cast<int>((state >> 16) & 0x7FFF);
+}
+}  // namespace
+
+void NextRandIs(int value) {
+  const std::uint32_t next = static_cast<std::uint32_t>(value) << 16;
+  platform::Srand((next - kAdd) * Inverse(kMul));
+}
+
+void ScriptRolls(std::initializer_list<std::pair<int, int>> rolls) {
+  const std::vector<std::pair<int, int>> wanted(rolls);
+  for (std::uint32_t seed = 0; seed < 50'000'000u; ++seed) {
+    std::uint32_t state = seed;
+    bool fits = true;
+    for (const auto& [bound, result] : wanted) {
+      if (ValueOf(state) % bound != result) {
+        fits = false;
+        break;
+      }
+    }
+    if (fits) {
+      platform::Srand(seed);
+      return;
+    }
+  }
+  FAIL() << "no seed gives the scripted rolls";
+}
+
+}  // namespace vh::test

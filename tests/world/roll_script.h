@@ -1,0 +1,17 @@
+#pragma once
+// Scripted rolls for the exploration tests: seeds the generator so that the
+// rolls to come give the results a test needs.
+#include <initializer_list>
+#include <utility>
+
+namespace vh::test {
+
+// Seeds the generator so that its next value is exactly `value` (0..32767).
+void NextRandIs(int value);
+
+// Seeds the generator so that the next rolls, in order, give these results:
+// each pair is {bound n, result} for a roll of n. Fails the test when no seed
+// below the search bound fits (keep the product of the bounds modest).
+void ScriptRolls(std::initializer_list<std::pair<int, int>> rolls);
+
+}  // namespace vh::test
