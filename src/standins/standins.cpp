@@ -75,9 +75,6 @@ void MiscItemScreen() { Con() << "\n0) Back\n"; NumberPrompt(0, 0); }
 void BookItemScreen() { Con() << "\n0) Back\n"; NumberPrompt(0, 0); }
 void PlantItemScreen() { Con() << "\n0) Back\n"; NumberPrompt(0, 0); }
 void VialItemScreen() { Con() << "\n0) Back\n"; NumberPrompt(0, 0); }
-void TradeInventory() {}
-void SellInventory() {}
-void TraderMenu() { NoGuards = 0; }
 
 // --- settlements ---
 
