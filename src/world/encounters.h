@@ -18,4 +18,19 @@ void AnyRegionExit();
 void MountainsExit();
 void CratersExit();
 
+// Beasts, titans and signs of danger (beasts.cpp).
+void BattleRemnants();
+void DistantExplosion();
+void DistantRoar();
+void RaiderBand();
+void WaspNest();
+void LevelNineTitan();
+void GoliathTitan();
+void Goliath();
+
+// Strangers and traders (strangers.cpp).
+void WitchHut();
+void RovingTrader();
+void ManInBlack();
+
 }  // namespace vh
