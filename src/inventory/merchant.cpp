@@ -1,5 +1,7 @@
 // The merchant encounter: the merchant rolled from the caller's set-up, the
 // trader screen with its buy-sell and talk menus, and the robbery.
+#include "inventory/merchant.h"
+
 #include <string>
 #include <vector>
 
@@ -8,7 +10,6 @@
 #include "combat/state.h"
 #include "inventory/inventory.h"
 #include "inventory/item_files.h"
-#include "inventory/merchant.h"
 #include "inventory/state.h"
 #include "inventory/trade.h"
 #include "items/loot.h"
@@ -204,7 +205,8 @@ void TraderMenu() {
     }
     if (reaction == kRefuses) {
       do {
-        Con() << ", you can easily catch up to " << MerchantName << " if you wish, or you could move on and let it go.\n";
+        Con() << ", you can easily catch up to " << MerchantName
+              << " if you wish, or you could move on and let it go.\n";
         Con() << "1) Attack\n2) Move on\n";
         ChoiceInput(2);
       } while (Randomiser == 0);

@@ -40,7 +40,8 @@ constexpr const char* kRunsOff =
 // A two-eyed merchant: one row a mutation band, one column a personality 1-6.
 constexpr std::array<std::array<Reaction, 6>, 5> kReactions = {{
     {{
-        {" says 'you look purty diffrend... are you an alien? I's always wanted to be a friend with aliens', ", kTrades},
+        {" says 'you look purty diffrend... are you an alien? I's always wanted to be a friend with aliens', ",
+         kTrades},
         {" notices you are very mutated and goes in to attack you, shouting that abominations must die", kAttacks},
         {" notices you are very mutated and says he will trade with you but that he hopes you will remain civil as he "
          "is no enemy of mutants, ",

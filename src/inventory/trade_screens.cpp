@@ -26,8 +26,8 @@ struct TradeSide {
   float factor;             // price of a line = value x factor
   float& payer;
   float& payee;
-  int& closed_flag;         // 1: the source has nothing left (refuses to open)
-  int& reopened_flag;       // 0 after a deal: the destination has a line now
+  int& closed_flag;    // 1: the source has nothing left (refuses to open)
+  int& reopened_flag;  // 0 after a deal: the destination has a line now
   std::string refusal_on_entry;
   std::string refusal_of_deal;
 };
@@ -36,20 +36,24 @@ struct TradeSide {
 std::string MarkupText() {
   const std::string& n = MerchantName;
   if (MerchantMulti >= 4.0f) {
-    return n + "'s wares are incredibly overpriced for what they are, the markup is ridiculous, it's more than four "
-               "times what any of the items are worth";
+    return n +
+           "'s wares are incredibly overpriced for what they are, the markup is ridiculous, it's more than four "
+           "times what any of the items are worth";
   }
   if (MerchantMulti >= 3.0f) {
-    return n + "'s wares are highly overpriced for what they are, the markup is ridiculous, it's more than three "
-               "times what any of the items are worth";
+    return n +
+           "'s wares are highly overpriced for what they are, the markup is ridiculous, it's more than three "
+           "times what any of the items are worth";
   }
   if (MerchantMulti >= 2.0f) {
-    return n + "'s wares are quite overpriced for what they are, the markup is more than twice what the items are "
-               "worth";
+    return n +
+           "'s wares are quite overpriced for what they are, the markup is more than twice what the items are "
+           "worth";
   }
   if (MerchantMulti >= 1.5f) {
-    return n + "'s wares are a little bit pricey but it could be worse, the markup is only a little higher than what "
-               "the items are worth";
+    return n +
+           "'s wares are a little bit pricey but it could be worse, the markup is only a little higher than what "
+           "the items are worth";
   }
   if (MerchantMulti >= 1.0f) return n + "'s wares are reasonably priced with the markup on them hardly noticeable";
   if (MerchantMulti >= 0.5f) {

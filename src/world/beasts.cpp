@@ -150,8 +150,9 @@ void BattleRemnants() {
         RisingHorde();
         break;
       }
-      Con() << "You find the remnants of a bloody battle between two raider gangs, one in red and one in blue. There is "
-               "no distinguishable victor in the battle.\n";
+      Con()
+          << "You find the remnants of a bloody battle between two raider gangs, one in red and one in blue. There is "
+             "no distinguishable victor in the battle.\n";
       LowerLevel();
       break;
     case 1:

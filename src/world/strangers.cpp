@@ -132,11 +132,11 @@ void MadWoman() {
 // What lives in a Hellzone witch hut, by its kind.
 struct HutKind {
   const char* text;
-  int most;          // inhabitants 1 to most; 0: none
+  int most;  // inhabitants 1 to most; 0: none
   const char* name;
-  double stats;      // strength, health and agility factor
+  double stats;  // strength, health and agility factor
   double experience;
-  int loot_k;        // a loot roll of (Looter + k) plus 1; 0: the strange meat pile
+  int loot_k;  // a loot roll of (Looter + k) plus 1; 0: the strange meat pile
 };
 
 //  text                                                                    most  name  stats  xp  loot
@@ -356,12 +356,9 @@ const BloodSale kBloodSales[4] = {
 
 void SellBlood() {
   Frame();
-  const int choice = ChoicePrompt({"The man in black offers numerous options for your blood", ""},
-                                  {{"1) 10 HP for $20"},
-                                   {"2) 25 HP for $55"},
-                                   {"3) 50 HP for $130"},
-                                   {"4) 99 HP for $300"},
-                                   {"5) go back"}});
+  const int choice = ChoicePrompt(
+      {"The man in black offers numerous options for your blood", ""},
+      {{"1) 10 HP for $20"}, {"2) 25 HP for $55"}, {"3) 50 HP for $130"}, {"4) 99 HP for $300"}, {"5) go back"}});
   if (choice < 1 || choice > 4) return;
   const BloodSale& sale = kBloodSales[choice - 1];
   Con() << "you feel a slight sting and it's all over, the man hands you your coins\n" << sale.note << "\n";

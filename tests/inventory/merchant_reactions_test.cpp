@@ -23,7 +23,8 @@ TEST_F(MerchantReactionsTest, GreetingByMutationBandPersonalityAndEyes) {
     int outcome;
   };
   const Case cases[] = {
-      {100, 2, 0, "he", " notices you are very mutated and goes in to attack you, shouting that abominations", kAttacks},
+      {100, 2, 0, "he", " notices you are very mutated and goes in to attack you, shouting that abominations",
+       kAttacks},
       {100, 1, 0, "he", " says 'you look purty diffrend", kTrades},
       {100, 5, 0, "he", " notices you are very mutated and begins to run off", kRefuses},
       {99, 6, 0, "he", " notices you are very mutated and begins to run off", kRefuses},

@@ -74,8 +74,8 @@ TEST_F(MerchantTest, GuardCountByRegionLevel) {
     int no_guards;
     int most;  // the largest count the roll can give
   };
-  const Case cases[] = {{1, "", 0, 0},         {3, "", 0, 2}, {3, "Warzone", 0, 4}, {3, "Titan", 0, 4},
-                        {9, "", 1, 0},         {0, "", 0, 0}, {-2, "Titan", 0, 0}};
+  const Case cases[] = {{1, "", 0, 0}, {3, "", 0, 2}, {3, "Warzone", 0, 4}, {3, "Titan", 0, 4},
+                        {9, "", 1, 0}, {0, "", 0, 0}, {-2, "Titan", 0, 0}};
   for (const Case& c : cases) {
     RegionLevel = c.level;
     RegionSubtype = c.subtype;
@@ -109,7 +109,8 @@ TEST_F(MerchantTest, GreetingNameAndGuardSentence) {
   }
   ASSERT_EQ(MerchantName.substr(MerchantName.size() - 11), " the Trader");
   EXPECT_TRUE(Shows(out, "you spot a trader. As " + HeShe + " approaches " + HeShe + " ")) << out;
-  EXPECT_TRUE(Shows(out, HeShe + " seems to be alone\n\n1) Trade\n2) Talk\n3) Rob Him\n4) Ignore Him\n\n0) Inventory\n"))
+  EXPECT_TRUE(
+      Shows(out, HeShe + " seems to be alone\n\n1) Trade\n2) Talk\n3) Rob Him\n4) Ignore Him\n\n0) Inventory\n"))
       << out;
 
   for (unsigned int seed = 1; seed <= 40 && MerchantEncounterPop != 1; ++seed) {
@@ -254,8 +255,9 @@ TEST_F(MerchantTest, ReactionsThatRefuseOrAttack) {
   SetInput("2\n");
   TraderMenu();
   std::string out = TakeOutput();
-  EXPECT_TRUE(Shows(out, "begins to run off exclaiming he does not do business with mutants, you can easily catch up to " +
-                             MerchantName + " if you wish, or you could move on and let it go.\n1) Attack\n2) Move on\n"))
+  EXPECT_TRUE(
+      Shows(out, "begins to run off exclaiming he does not do business with mutants, you can easily catch up to " +
+                     MerchantName + " if you wish, or you could move on and let it go.\n1) Attack\n2) Move on\n"))
       << out;
   EXPECT_TRUE(Shows(out, "Before you know it the merchant is gone\n"));
   EXPECT_EQ(TraderDead, 0);

@@ -99,11 +99,12 @@ TEST_F(TradeScreensTest, ScreenShowsTheMerchantAndAppraisalColumns) {
   MerchantMoney = 153.27f;
   const std::string out = Buy("0\n");
   EXPECT_TRUE(Shows(out, "Money              : $100.00\n")) << out;
-  EXPECT_TRUE(Shows(out, " - you are trading with Odda the Trader ($153.27)\n\n"
-                         "Odda the Trader's wares are quite overpriced for what they are, the markup is more than twice "
-                         "what the items are worth\n\n"
-                         "1) Iron Sword [$10 Value] [12 Dmg] [30 Dura] ($25.00)\n"
-                         "2) Strange Meat [$0 Value] [10 Hp] [2 Rads] (free)\n"))
+  EXPECT_TRUE(Shows(out,
+                    " - you are trading with Odda the Trader ($153.27)\n\n"
+                    "Odda the Trader's wares are quite overpriced for what they are, the markup is more than twice "
+                    "what the items are worth\n\n"
+                    "1) Iron Sword [$10 Value] [12 Dmg] [30 Dura] ($25.00)\n"
+                    "2) Strange Meat [$0 Value] [10 Hp] [2 Rads] (free)\n"))
       << out;
   EXPECT_TRUE(platform::ConsoleIsFixed());
 }
@@ -114,13 +115,19 @@ TEST_F(TradeScreensTest, MarkupBandsStartAtTheirBound) {
     const char* words;
   };
   const Case cases[] = {
-      {4.0f, "'s wares are incredibly overpriced"}, {3.99f, "'s wares are highly overpriced"},
-      {3.0f, "'s wares are highly overpriced"},     {2.0f, "'s wares are quite overpriced"},
-      {1.5f, "'s wares are a little bit pricey"},   {1.49f, "'s wares are reasonably priced"},
-      {1.0f, "'s wares are reasonably priced"},     {0.5f, "'s wares are quite cheap, priced well under what their "
-                                                           "true value is, perhaps Odda the Trader is unaware"},
-      {0.49f, "'s wares are incredibly cheap, they are ridiculously reduced from their standard value, Odda the "
-              "Trader is either suffering"},
+      {4.0f, "'s wares are incredibly overpriced"},
+      {3.99f, "'s wares are highly overpriced"},
+      {3.0f, "'s wares are highly overpriced"},
+      {2.0f, "'s wares are quite overpriced"},
+      {1.5f, "'s wares are a little bit pricey"},
+      {1.49f, "'s wares are reasonably priced"},
+      {1.0f, "'s wares are reasonably priced"},
+      {0.5f,
+       "'s wares are quite cheap, priced well under what their "
+       "true value is, perhaps Odda the Trader is unaware"},
+      {0.49f,
+       "'s wares are incredibly cheap, they are ridiculously reduced from their standard value, Odda the "
+       "Trader is either suffering"},
       {0.0f, "'s wares are incredibly cheap"},
   };
   for (const Case& c : cases) {

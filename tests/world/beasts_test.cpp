@@ -158,8 +158,9 @@ TEST_F(BeastsTest, RaiderBand) {
   SetInput("2\n");
   RaiderBand();
   out = TakeOutput();
-  EXPECT_TRUE(Shows(out, "they recognise you as a raider and let you pass while cautiously warning you to keep your "
-                         "distance.\n\n1) Attack them\n2) Pass by\n"))
+  EXPECT_TRUE(Shows(out,
+                    "they recognise you as a raider and let you pass while cautiously warning you to keep your "
+                    "distance.\n\n1) Attack them\n2) Pass by\n"))
       << out;
   EXPECT_EQ(out.substr(out.find("You pass the bandits")),
             "You pass the bandits as the cautiously watch you nervously\n[+100 xp]\n");
@@ -234,8 +235,9 @@ TEST_F(BeastsTest, TitansAndTheirCrates) {
   EXPECT_EQ(Region, 1);
   SetInput("\n");
   LevelNineTitan();
-  EXPECT_TRUE(Shows(TakeOutput(), "you pass by a massive skull that likely belonged to a titan... whatever killed it "
-                                  "is long gone\n[+10 xp]\n"));
+  EXPECT_TRUE(Shows(TakeOutput(),
+                    "you pass by a massive skull that likely belonged to a titan... whatever killed it "
+                    "is long gone\n[+10 xp]\n"));
 }
 
 }  // namespace
