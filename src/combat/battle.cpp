@@ -170,8 +170,11 @@ void OpponentAttack() {
     Con() << Op_Name << " attacks you for " << damage << " damage\n";
   }
   if (RegBlood == 1) {
-    if (damage > 1) Hurt(player_Hp, damage / 2);
-    Con() << "Your Regenerative Blood Heals half of the damage\n";
+    // A hit of 1 is swallowed whole, and there is no half to speak of.
+    if (damage > 1) {
+      Hurt(player_Hp, damage / 2);
+      Con() << "Your Regenerative Blood Heals half of the damage\n";
+    }
   } else {
     Hurt(player_Hp, damage);
   }

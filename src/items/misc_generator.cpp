@@ -1,4 +1,3 @@
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -20,12 +19,11 @@ constexpr const char* kMiscFile = "Items/Misc.txt";
 //   Rusted .1.1.60. is flaked with rust
 constexpr const char* kConditionFile = "Items/MiscConditions.txt";
 
-// The value scaled by magnitude / 100, the ratio formed in long double like
-// every decimal factor, truncated and clamped.
+// The value scaled by magnitude / 100. The ratio is a double, like every
+// decimal factor of the game, so 10 at 70 % is worth 6, not 7.
 int ScaleByPercent(int value, float magnitude, bool divide) {
-  long double ratio = static_cast<long double>(magnitude) / 100.0L;
-  long double scaled = divide ? static_cast<long double>(value) / ratio : static_cast<long double>(value) * ratio;
-  return platform::ClampToInt(std::trunc(scaled));
+  const double ratio = static_cast<double>(magnitude) / 100.0;
+  return divide ? platform::DivideByFactor(value, ratio) : platform::ScaleByFactor(value, ratio);
 }
 
 void ApplyConditions() {

@@ -102,15 +102,20 @@ bool CreateNewFile(const std::string& path, const std::string& content) {
   int fd = open(NativePath(path).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0) return false;
   size_t done = 0;
+  bool written = true;
   while (done < content.size()) {
     ssize_t n = write(fd, content.data() + done, content.size() - done);
     if (n <= 0) {
-      close(fd);
-      return false;
+      written = false;
+      break;
     }
     done += static_cast<size_t>(n);
   }
-  return close(fd) == 0;
+  if (close(fd) != 0) written = false;
+  // The file was ours from the exclusive create: a half-written one goes, so
+  // a false return means either "someone else's file is there" or "nothing".
+  if (!written) unlink(NativePath(path).c_str());
+  return written;
 }
 
 long long FileSize(const std::string& path) {

@@ -27,7 +27,7 @@ bool AppendText(const std::string& path, const std::string& text);
 // over it, so an interrupted write never leaves half a file.
 bool ReplaceFile(const std::string& path, const std::string& content);
 // Creates a new file only if none exists (exclusive create). False when it
-// exists already or cannot be written.
+// exists already or cannot be written; a failed write leaves no file.
 bool CreateNewFile(const std::string& path, const std::string& content);
 // Size in bytes, -1 when missing.
 long long FileSize(const std::string& path);

@@ -34,31 +34,6 @@
 
 namespace vh {
 
-// --- shell: status header, levelling, radiation, options, region choice ---
-
-void OptionsMenu() { Loop1 = 1; }
-
-void RegionChoice() {
-  RegionName = "Ashfall Reach";
-  RegionType = "Desert";
-  RegionSubtype = "";
-  RegionLevel = 1;
-  RegionSize = 5;
-  RegionExplored = 0;
-  Region = 1;
-  if (player_Level == 0) player_Level = 1;
-}
-
-void RegionArt() {}
-
-// --- names ---
-
-void Names::Town_Name() { T_Name = "Rustwell"; T_PopName = "Rustwellers"; }
-void Names::Region_Name() { name_string1 = "Ashfall"; name_string2 = " Reach"; }
-
-// --- items ---
-
-
 // --- creatures, combat, dungeons, locks ---
 
 void DungeonGenerator() { ForceDungeon = 0; }
@@ -78,8 +53,6 @@ void VialItemScreen() { Con() << "\n0) Back\n"; NumberPrompt(0, 0); }
 
 // --- settlements ---
 
-void FactionGenerator() { Factions = 0; Loop1 = 0; }
-void CultNames() { Rand4 = "Cult of the Stand-In"; }
 void TownPlay() {}
 void TownEncounters() {}
 

@@ -107,7 +107,7 @@ constexpr std::array<EncounterRow, kEncounterCount> kEncounters = {{
     { 91, "raider toll gate",          nullptr},
     { 92, "mutant hunters",            nullptr},
     { 93, "mountain wreck",            nullptr},
-    { 94, "mountain peak",             nullptr},
+    { 94, "mountain peak",             MountainPeak},
     { 95, "fallen boulder",            nullptr},
     { 96, "begging hermit",            nullptr},
     { 97, "insane miner",              nullptr},

@@ -33,4 +33,7 @@ void WitchHut();
 void RovingTrader();
 void ManInBlack();
 
+// Mountain encounters (mountains.cpp).
+void MountainPeak();
+
 }  // namespace vh

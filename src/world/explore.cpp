@@ -8,7 +8,6 @@
 #include "platform/numbers.h"
 #include "platform/sound.h"
 #include "shell/game_over.h"
-#include "shell/header.h"
 #include "shell/levelling.h"
 #include "shell/roll.h"
 #include "shell/screens.h"

@@ -111,6 +111,17 @@ TEST_F(BattleTest, StrikeArithmetic) {
   }
 }
 
+// The healing note belongs to a hit that is halved; a hit of 1 is taken
+// whole and says nothing.
+TEST_F(BattleTest, RegenerativeBloodSpeaksOnlyWhenItHalves) {
+  RegBlood = 1;
+  EXPECT_FALSE(Contains(OneTurn("1\n", {0, 1, 7, 0}), "Regenerative Blood"));
+  Fresh();
+  RegBlood = 1;
+  EXPECT_TRUE(Contains(OneTurn("1\n", {0, 1, 7, 1}), "Your Regenerative Blood Heals half of the damage"));
+  EXPECT_EQ(player_Hp, 99);
+}
+
 TEST_F(BattleTest, WeaponWearsAndBreaks) {
   pWeaponName = "Pipe";
   pWeaponDamage = 10;

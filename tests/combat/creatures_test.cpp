@@ -190,7 +190,9 @@ TEST_F(CreaturesTest, EveryCreatureFitsItsBandAndCanFight) {
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   EXPECT_EQ(calls, 2640);
-  EXPECT_LT(seconds, 10.0);
+  // A guard against a redraw that runs away, not a benchmark: the sanitizer
+  // build on a busy machine is many times slower than a plain one.
+  EXPECT_LT(seconds, 120.0);
 }
 
 TEST_F(CreaturesTest, HopelessForcedKindsStillEnd) {

@@ -12,7 +12,18 @@
 namespace vh {
 namespace {
 
-class LocksTest : public test::CombatTest {};
+// The lock screen draws the status header, so a region is being played.
+class LocksTest : public test::CombatTest {
+ protected:
+  void SetUp() override {
+    test::CombatTest::SetUp();
+    Region = 1;
+    RegionName = "Ashfall Reach";
+    RegionType = "Desert";
+    RegionLevel = 2;
+    RegionSize = 5;
+  }
+};
 
 TEST_F(LocksTest, GradeTable) {
   struct Case {

@@ -154,7 +154,10 @@ TEST_F(MiscTest, OneConditionScalesTheValueAndAddsItsClause) {
     int value, good_bad, magnitude, expected;
   };
   for (auto [value, good_bad, magnitude, expected] :
-       {Case{100, 1, 50, 50}, Case{100, 0, 50, 200}, Case{7, 1, 30, 2}, Case{10, 1, 70, 7}}) {
+       {Case{100, 1, 50, 50}, Case{100, 0, 50, 200}, Case{7, 1, 30, 2},
+        // The ratio is a double just under the decimal, so a whole decimal
+        // result comes out one lower, as with every decimal factor.
+        Case{10, 1, 70, 6}, Case{10, 1, 30, 2}, Case{10, 0, 10, 99}}) {
     Content("Wrench." + std::to_string(value) + ".1.5.2.1.A wrench",
             "Rusty .1." + std::to_string(good_bad) + "." + std::to_string(magnitude) + ". is rusty");
     SeedForCount(1);

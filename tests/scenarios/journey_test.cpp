@@ -12,10 +12,12 @@ namespace {
 TEST(JourneyScenario, SeveralRegionsToAGraveAndANewLife) {
   test::Scenario run;
   run.seed = 1;
-  // Developer mode, a new game, then the weapons on the floor taken on every
-  // pass until a trapped pile ends the life.
-  run.input = "616\n1\nTess\n";
-  for (int pass = 0; pass < 600; ++pass) run.input += "20\n1\n";
+  // A frail character in developer mode, then the weapons on the floor taken
+  // on every pass until a trapped pile ends the life. Each pass is followed
+  // by the empty number 10, which the skill and perk screens of a level-up
+  // read as a perk that can always be bought.
+  run.input = "91\n616\n1\nTess\n";
+  for (int pass = 0; pass < 600; ++pass) run.input += "20\n1\n10\n";
   const test::ScenarioResult result = run.Run();
   EXPECT_EQ(result.exit_code, 2) << "seed " << run.seed;  // the scripted input ran out
   std::string grave;

@@ -97,6 +97,8 @@ TEST(SoakScenario, RandomAnswersOverManySeeds) {
   const auto budget = std::chrono::seconds(EnvNumber("VHARNE_SOAK_SECONDS", 60));
   const auto start = std::chrono::steady_clock::now();
   int played = 0;
+  int deaths = 0;
+  int regions_ended = 0;
   for (int n = 0; n < seeds; ++n) {
     if (std::chrono::steady_clock::now() - start > budget) break;
     const unsigned int seed = first + static_cast<unsigned int>(n);
@@ -106,6 +108,15 @@ TEST(SoakScenario, RandomAnswersOverManySeeds) {
     run.input = RandomAnswers(seed, answers, seed % 2 == 1);
     const test::ScenarioResult result = run.Run();
     ++played;
+    for (size_t at = result.transcript.find("Thank you for playing!"); at != std::string::npos;
+         at = result.transcript.find("Thank you for playing!", at + 1)) {
+      ++deaths;
+    }
+    for (const char* end : {"Region has been cleared!", "you leave the region!"}) {
+      for (size_t at = result.transcript.find(end); at != std::string::npos; at = result.transcript.find(end, at + 1)) {
+        ++regions_ended;
+      }
+    }
     SCOPED_TRACE("soak seed " + std::to_string(seed));
     EXPECT_NE(result.exit_code, -2) << "seed " << seed << " hung";
     EXPECT_TRUE(result.exit_code == 0 || result.exit_code == 1 || result.exit_code == 2)
@@ -121,7 +132,8 @@ TEST(SoakScenario, RandomAnswersOverManySeeds) {
     if (testing::Test::HasFailure()) break;
   }
   EXPECT_GT(played, 0);
-  std::cout << "[soak] " << played << " seeds from " << first << " played\n";
+  std::cout << "[soak] " << played << " seeds from " << first << " played: " << deaths << " lives ended, "
+            << regions_ended << " regions ended\n";
 }
 
 }  // namespace

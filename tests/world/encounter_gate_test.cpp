@@ -64,7 +64,7 @@ bool RunsWhen(int n, const RegionSetup& s) {
     case 91: return lv >= 4 && AnyFaction(s, 2);
     case 92: return false;  // needs 10 mutations and player level 10
     case 93: case 95: case 98: case 99: case 123: case 125: case 134: case 136: case 153: case 160: return M;
-    case 94: return false;  // needs the half-explored mountain
+    case 94: return false;  // the set-ups are unexplored; the peak needs half
     case 96: case 124: return M && NoD(s);
     case 97: return M && Is(s, "Nomans") && lv >= 3;
     case 100: return M && lv >= 2 && !Is(s, "Dead");
@@ -92,12 +92,12 @@ int PassingValue(int n) { return n == 3 ? 1 : 0; }
 // Numbers whose family is not written yet; each family that lands takes its
 // numbers off this list and the gate checks them from then on.
 const std::set<int> kNotBuiltYet = {
-    1,   5,   6,   9,  11,  12,  15,  16,  19,  22,  23,  24,  27,  28,  29,  30,  32,  33,  34,  35,  36,
-   37,  38,  39,  40,  41,  43,  45,  46,  47,  48,  50,  51,  52,  58,  59,  60,  61,  62,  63,  64,  66,
-   68,  69,  71,  73,  77,  78,  83,  84,  85,  86,  87,  90,  91,  92,  93,  94,  95,  96,  97,  98,  99,
-  100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 112, 115, 116, 117, 118, 119, 120, 121, 122, 123,
-  124, 125, 127, 128, 129, 130, 134, 135, 136, 137, 138, 139, 140, 141, 142, 143, 144, 145, 146, 147, 148,
-  150, 151, 152, 153, 154, 155, 156, 157, 162, 163, 164, 165, 166, 167};
+    1,   5,   6,   9,   11,  12,  15,  16,  19,  22,  23,  24,  27,  28,  29,  30,  32,  33,  34,  35,  36,
+    37,  38,  39,  40,  41,  43,  45,  46,  47,  48,  50,  51,  52,  58,  59,  60,  61,  62,  63,  64,  66,
+    68,  69,  71,  73,  77,  78,  83,  84,  85,  86,  87,  90,  91,  92,  93,  95,  96,  97,  98,  99,  100,
+    101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 112, 115, 116, 117, 118, 119, 120, 121, 122, 123, 124,
+    125, 127, 128, 129, 130, 134, 135, 136, 137, 138, 139, 140, 141, 142, 143, 144, 145, 146, 147, 148, 150,
+    151, 152, 153, 154, 155, 156, 157, 162, 163, 164, 165, 166, 167};
 
 // The numbers that hold nothing or only test their region.
 const std::set<int> kEmptyNumbers = {10, 56, 42, 44, 49, 53, 54, 55, 57, 65, 67, 70, 72, 74,

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <set>
+
+#include "combat/combat_roll.h"
 #include "combat/state.h"
 #include "inventory/state.h"
 #include "items/state.h"
@@ -8,6 +12,7 @@
 #include "shell/state.h"
 #include "support/game_fixture.h"
 #include "world/encounter_steps.h"
+#include "world/loot_pile.h"
 #include "world/roll_script.h"
 
 namespace vh {
@@ -23,6 +28,15 @@ class StepsTest : public test::GameTest {
     RegionName = "Cinder Flats";
     RegionType = "Desert";
     RegionLevel = 3;
+  }
+  void TearDown() override {
+    ScriptCombatRolls({});
+    GameTest::TearDown();
+  }
+  static int Count(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
   }
 };
 
@@ -146,9 +160,19 @@ TEST_F(StepsTest, LootRollBounds) {
 }
 
 TEST_F(StepsTest, LootDropWithoutAKindIsAnyKind) {
+  // A request left over from a vial drop must not make this pile all vials.
   LootType = 7;
-  DropLoot(kAnyKind, 3);
+  SetInput("0\n");  // the loot screen, left at once
+  DropLoot(kAnyKind, 12);
   EXPECT_EQ(LootType, 0);
+  EXPECT_NE(TakeOutput().find("[12 items]\n\n\n0) Exit\n"), std::string::npos);
+  const std::vector<Item> pile = test::LootPile();
+  ASSERT_EQ(pile.size(), 12u);
+  std::set<int> kinds;
+  for (const Item& item : pile) kinds.insert(item.type);
+  EXPECT_GT(kinds.size(), 1u);
+  EXPECT_EQ(kinds.count(kArmorItem), 0u);  // armor is never loot
+  EXPECT_EQ(kinds.count(0), 0u);
 }
 
 TEST_F(StepsTest, TitanUpgrades) {
@@ -184,6 +208,16 @@ TEST_F(StepsTest, TitanUpgrades) {
 }
 
 TEST_F(StepsTest, GroupFightsLeaveNoRaiderCount) {
+  reqxp = INT_MAX;  // no level-up screen between the fights
+  // Low enough health for a raider's surrender offer.
+  player_Hp = 20;
+  Op_Name = "Raider";
+  Op_Hp = 1;
+  Op_Str = 1;
+  Op_Agi = 1;
+  // Each fight: a hit, no critical, 1 damage; the member falls at once.
+  ScriptCombatRolls({1, 1, 0, 1, 1, 0, 1, 1, 0, 1, 1, 0});
+  SetInput("1\n1\n1\n1\n");
   int last_members = 0;
   EXPECT_TRUE(GroupFight(4, true, [&last_members] {
     ++last_members;
@@ -192,10 +226,31 @@ TEST_F(StepsTest, GroupFightsLeaveNoRaiderCount) {
   EXPECT_EQ(last_members, 1);
   EXPECT_EQ(EncounterPop, 0);
   EXPECT_EQ(Op_Raider, 0);
+  EXPECT_EQ(KillCount, 4);
+  EXPECT_EQ(ScriptedRollsLeft(), 0);
+  const std::string out = TakeOutput();
+  EXPECT_EQ(Count(out, "you killed the Raider\n"), 4);
+  EXPECT_EQ(Count(out, "6) Surrender\n"), 1) << out;  // the last member only
 
+  // A real gang: a player no raider can hurt or outlast.
+  player_Hp = player_Hp_Max = 100'000'000;
+  player_Str = 1'000'000;
+  player_Agi = 30'000;
+  SetInput([] {
+    std::string attacks;
+    for (int n = 0; n < 60; ++n) attacks += "1\n";
+    return attacks;
+  }());
   EXPECT_TRUE(GangFight(3, [] { Op_Name = "Homerun " + Op_Name; }));
   EXPECT_EQ(Op_Name.rfind("Homerun ", 0), 0u);
   EXPECT_EQ(Op_Raider, 0);
+  EXPECT_EQ(KillCount, 7);
+  // The leader comes last.
+  const std::string gang = TakeOutput();
+  const size_t leader = gang.find("you killed the Homerun ");
+  ASSERT_NE(leader, std::string::npos);
+  EXPECT_EQ(gang.find("you killed the ", leader + 1), std::string::npos);
+  EXPECT_EQ(Count(gang, "you killed the "), 3);
 }
 
 TEST_F(StepsTest, FactoryWordNeverOutlivesTheTrader) {
@@ -209,7 +264,9 @@ TEST_F(StepsTest, FactoryWordNeverOutlivesTheTrader) {
 }
 
 TEST_F(StepsTest, ChoicePromptShowsUnlockedOptionsAndComesBackAfterTheInventory) {
-  SetInput("0\n7\n2\n");
+  WriteFile("Inventory.txt", "Rusted Cleaver.2.12.7.30.\n");
+  // The inventory opened and left, a number out of range, then the choice.
+  SetInput("0\n0\n7\n2\n");
   auto options = std::vector<ChoiceOption>{{"1) Walk on"}};
   for (const ChoiceOption& one : PerkOption(true, "2) Rob her [Raider Blood]")) options.push_back(one);
   for (const ChoiceOption& one : PerkOption(false, "3) Never shown")) options.push_back(one);
@@ -217,7 +274,9 @@ TEST_F(StepsTest, ChoicePromptShowsUnlockedOptionsAndComesBackAfterTheInventory)
   const std::string out = TakeOutput();
   const std::string menu = "a trader\n\n1) Walk on\n2) Rob her [Raider Blood]\n\n0) Inventory\n";
   EXPECT_EQ(out.find(menu), 0u) << out;
-  EXPECT_NE(out.find(menu, 1), std::string::npos) << out;  // again after the inventory
+  const size_t listed = out.find("1) Rusted Cleaver (Weapon)");
+  ASSERT_NE(listed, std::string::npos) << out;  // the real inventory screen
+  EXPECT_NE(out.find(menu, listed), std::string::npos) << out;  // again after the inventory
   EXPECT_NE(out.find("[ERROR: PLEASE ENTER BETWEEN 0 AND 2]"), std::string::npos);
   EXPECT_EQ(out.find("Never shown"), std::string::npos);
 }

@@ -43,7 +43,8 @@ TEST_F(EndingTest, AFirstDrawAtLevel128UsesItUp) {
 }
 
 TEST_F(EndingTest, ContinuingOnAfterALookAtTheInventory) {
-  SetInput("0\n4\n");
+  WriteFile("Inventory.txt", "Rusted Cleaver.2.12.7.30.\n");
+  SetInput("0\n0\n4\n");  // the inventory opened and left, then the choice
   TheEnding();
   const std::string out = TakeOutput();
   EXPECT_TRUE(Shows(out, "You Tess have become The Vharne Incarnate"));
@@ -52,7 +53,9 @@ TEST_F(EndingTest, ContinuingOnAfterALookAtTheInventory) {
                            "4) Continue on in the vharne\n5) Ask the answer to life\n\n0) Inventory\n";
   const size_t first = out.find(menu);
   ASSERT_NE(first, std::string::npos) << out;
-  EXPECT_NE(out.find(menu, first + 1), std::string::npos);
+  const size_t listed = out.find("1) Rusted Cleaver (Weapon)", first);
+  ASSERT_NE(listed, std::string::npos) << out;  // the real inventory screen
+  EXPECT_NE(out.find(menu, listed), std::string::npos);
   EXPECT_TRUE(Shows(out, "Onward into the vharne you go as the dark cloud dissipates\n"));
   EXPECT_EQ(MeetGod, 1);
   EXPECT_EQ(Region, 1);  // the ending never uses its area

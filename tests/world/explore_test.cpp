@@ -174,6 +174,7 @@ TEST_F(ExploreTest, ClearedEndExperienceSaturates) {
   xp = 5;
   reqxp = INT_MAX / 2 + 1;
   player_Level = 3;
+  SetInput("1\n1\n1\n2\n");  // the skill and perk screens of the level
   RegionEnd();
   // The experience stops at the int range, and so does the doubled reqxp.
   EXPECT_EQ(xp, INT_MAX - (INT_MAX / 2 + 1));
@@ -189,6 +190,7 @@ TEST_F(ExploreTest, RegionEndCanGainTwoLevelsAndDoublesReqxpTwice) {
   player_Level = 1;
   xp = 299;
   reqxp = 100;
+  SetInput("1\n1\n1\n2\n1\n1\n1\n2\n");  // two levels' skill and perk screens
   RegionEnd();  // +1 xp: 300 = 100 + 200
   EXPECT_EQ(player_Level, 3);
   EXPECT_EQ(xp, 0);

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <vector>
+
+#include "combat/combat_roll.h"
 #include "combat/state.h"
 #include "items/state.h"
 #include "shell/control.h"
 #include "shell/state.h"
 #include "support/game_fixture.h"
 #include "world/encounters.h"
+#include "world/loot_pile.h"
 #include "world/roll_script.h"
 
 namespace vh {
@@ -23,6 +28,19 @@ class FindsTest : public test::GameTest {
     RegionType = "Desert";
     RegionSubtype = "";
     RegionLevel = 3;
+  }
+  void TearDown() override {
+    ScriptCombatRolls({});
+    GameTest::TearDown();
+  }
+  // A player no raider can hurt or outlast, with answers for every turn.
+  void Overwhelming(const std::string& before) {
+    player_Hp = player_Hp_Max = 100'000'000;
+    player_Str = 1'000'000;
+    player_Agi = 30'000;
+    std::string typed = before;
+    for (int n = 0; n < 60; ++n) typed += "1\n";
+    SetInput(typed);
   }
   bool Shows(const std::string& out, const std::string& text) { return out.find(text) != std::string::npos; }
 };
@@ -161,12 +179,35 @@ TEST_F(FindsTest, WeaponPileTrapKills) {
 }
 
 TEST_F(FindsTest, WeaponsAreLootedAsWeapons) {
-  test::ScriptRolls({{5, 3}, {10, 4}});
-  SetInput("1\n\n");
-  WeaponsOnTheFloor();
-  EXPECT_EQ(LootType, 2);
-  EXPECT_TRUE(Shows(TakeOutput(), "you notice a weapon on the floor\n\n1) Loot it\n2) Move on\n"));
-  EXPECT_EQ(Region, 0);
+  struct Case {
+    int find;
+    int looter;
+    const char* shown;
+    size_t weapons;
+  };
+  const Case cases[] = {
+      {0, 0, "you notice a pile of weapons on the floor\n\n1) Loot them\n2) Move on\n", 5},
+      {0, 3, "you notice a pile of weapons on the floor\n\n1) Loot them\n2) Move on\n", 8},
+      {1, 0, "you notice a pair of weapons on the floor\n\n1) Loot them\n2) Move on\n", 2},
+      {3, 3, "you notice a weapon on the floor\n\n1) Loot it\n2) Move on\n", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    Looter = c.looter;
+    LootType = 0;
+    Region = 1;
+    test::ScriptRolls({{5, c.find}, {10, 4}});
+    SetInput("1\n0\n");  // loot it, then leave the loot screen
+    WeaponsOnTheFloor();
+    EXPECT_EQ(LootType, 2);
+    const std::string out = TakeOutput();
+    EXPECT_TRUE(Shows(out, c.shown)) << out;
+    EXPECT_TRUE(Shows(out, "[" + std::to_string(c.weapons) + " items]\n")) << out;
+    const std::vector<Item> pile = test::LootPile();
+    EXPECT_EQ(pile.size(), c.weapons);
+    EXPECT_EQ(test::CountOfKind(pile, kWeaponItem), static_cast<int>(c.weapons));
+    EXPECT_EQ(Region, 0);
+  }
 }
 
 TEST_F(FindsTest, LockpickStash) {
@@ -181,52 +222,113 @@ TEST_F(FindsTest, LockpickStash) {
 TEST_F(FindsTest, GuardianOfThePicks) {
   RegionSubtype = "Hellzone";
   Lockpicks = 0;
+  reqxp = INT_MAX;
   test::NextRandIs(0);
-  SetInput("1\n\n");
+  Overwhelming("1\n");  // take the picks, then attack until he falls
   LockpickStash();
   const std::string out = TakeOutput();
-  EXPECT_NE(Op_Name.find(" Guardian of the Picks"), std::string::npos);
+  ASSERT_NE(Op_Name.find(" Guardian of the Picks"), std::string::npos);
+  EXPECT_EQ(KillCount, 1);
+  EXPECT_TRUE(Shows(out, "you killed the " + Op_Name + "\n")) << out;
+  // He is a boss: his death is one of the special kills.
+  EXPECT_EQ(SpecialKills, "Tess Killed " + Op_Name + " in Cinder Flats");
   const size_t at = out.find("with the guardian dead you find ");
   ASSERT_NE(at, std::string::npos) << out;
   EXPECT_EQ(std::to_string(Lockpicks), out.substr(at + 32, out.find(' ', at + 32) - at - 32));
   EXPECT_GE(Lockpicks, 5);
   EXPECT_LE(Lockpicks, 29);
+  EXPECT_EQ(Region, 0);
 }
 
 TEST_F(FindsTest, LockedCrateThatStaysLockedStillUsesTheArea) {
-  SetInput("\n");
+  ScriptCombatRolls({4});  // the lock's roll of 100
+  SetInput("0\n");  // move on
   LockedCrate();
   EXPECT_EQ(LockDesc, "you come across a locked crate");
+  EXPECT_EQ(Unlocked, 0);
   EXPECT_EQ(Region, 0);
-  EXPECT_EQ(TakeOutput().find("Inside the crate"), std::string::npos);
+  const std::string out = TakeOutput();
+  EXPECT_TRUE(Shows(out, "you come across a locked crate [Super Easy Lock] (Current Lockpicks 0)\n\n"
+                         "1) Bash the lock\n2) Pick the lock\n\n0) Move on\n"))
+      << out;
+  EXPECT_FALSE(Shows(out, "Inside the crate"));
+  EXPECT_EQ(ScriptedRollsLeft(), 0);
+}
+
+TEST_F(FindsTest, BashedCrateHoldsAFewThings) {
+  pWeaponName = "Pipe";
+  pWeaponDamage = 100;
+  pWeaponDura = pWeaponDuraLive = 10;
+  ScriptCombatRolls({4, 50});  // the lock at level 4, a blow of 50 breaks it
+  // Inside: R 3, then a roll of 4 (3 + 1 + Looter) that gives 1: 3 items.
+  test::ScriptRolls({{8, 3}, {4, 1}});
+  SetInput("1\n0\n");  // bash, then leave the loot screen
+  LockedCrate();
+  EXPECT_EQ(Unlocked, 1);
+  EXPECT_EQ(pWeaponDuraLive, 9);
+  const std::string out = TakeOutput();
+  EXPECT_TRUE(Shows(out, "[You break the lock]\nInside the crate you find a few things\n")) << out;
+  EXPECT_EQ(LootType, 0);
+  EXPECT_EQ(test::LootPile().size(), 3u);
+  EXPECT_TRUE(Shows(out, "[3 items]\n")) << out;
+  EXPECT_EQ(Region, 0);
+  EXPECT_EQ(ScriptedRollsLeft(), 0);
 }
 
 TEST_F(FindsTest, GlassVials) {
   struct Case {
     const char* subtype;
     int roll;
+    int crate;  // the crate's roll of Looter + 5 (-1: no crate)
     const char* shown;
     int loot_type;
+    size_t vials;  // left in the pile after the loot screen is left at once
   };
   const Case cases[] = {
-      {"", 6, "You find a pile of empty glass vials\n", 0},
-      {"", 1, "You find a pile of empty glass vials, and in the pile you find a full one\n", 7},
-      {"Dead", 2, "You find a pile of empty glass vials\n", 0},
-      {"Nomans", 3, "You find a pile of empty glass vials\n", 0},
-      {"", 3, "who charges out at you screaming 'keep away from my vials you swine'\n", 7},
-      {"", 4, "among the pile you find a small crate with ", 7},
+      {"", 6, -1, "You find a pile of empty glass vials\n", 0, 0},
+      {"", 1, -1, "You find a pile of empty glass vials, and in the pile you find a full one\n", 7, 1},
+      {"Dead", 2, -1, "You find a pile of empty glass vials\n", 0, 0},
+      {"Nomans", 3, -1, "You find a pile of empty glass vials\n", 0, 0},
+      {"", 3, 2,
+       "you find a pile of empty vials and nearby an Mutated Mad Scientist who charges out at you screaming 'keep "
+       "away from my vials you swine'\n",
+       7, 4},
+      {"", 4, 4, "among the pile you find a small crate with 6 full vials left over\n", 7, 6},
   };
+  reqxp = INT_MAX;
+  player_Str = 1000;
   for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.roll) + " " + c.subtype);
     RegionSubtype = c.subtype;
     LootType = 0;
     Region = 1;
-    test::ScriptRolls({{8, c.roll}});
-    SetInput("\n");
+    WriteFile("Loot.txt", "");
+    if (c.crate < 0) {
+      test::ScriptRolls({{8, c.roll}});
+    } else {
+      test::ScriptRolls({{8, c.roll}, {5, c.crate}});
+    }
+    const bool keeper = c.roll == 3 && c.crate >= 0;
+    // The keeper (550 health) falls to one blow: a hit, no critical, 549 + 1.
+    if (keeper) ScriptCombatRolls({1, 1, 549});
+    // The fight's one attack; the loot screen left at once; nothing else
+    // but the Enter wait.
+    SetInput(std::string(keeper ? "1\n" : "") + (c.vials > 0 ? "0\n" : "\n"));
     GlassVials();
     const std::string out = TakeOutput();
-    EXPECT_TRUE(Shows(out, c.shown)) << c.roll << out;
-    EXPECT_EQ(LootType, c.loot_type) << c.roll;
+    EXPECT_TRUE(Shows(out, c.shown)) << out;
+    EXPECT_EQ(LootType, c.loot_type);
+    const std::vector<Item> pile = test::LootPile();
+    EXPECT_EQ(pile.size(), c.vials);
+    EXPECT_EQ(test::CountOfKind(pile, kVialItem), static_cast<int>(c.vials));
+    if (keeper) {
+      EXPECT_TRUE(Shows(out, "you killed the Mutated Mad Scientist\n"));
+      EXPECT_TRUE(Shows(out, "with the mad man dealt with you turn your attention to a crate full of vials near by\n"
+                             "There are 4 vials in total\n"))
+          << out;
+    }
     EXPECT_EQ(Region, 0);
+    EXPECT_EQ(ScriptedRollsLeft(), 0);
   }
 }
 
