@@ -10,4 +10,7 @@ void DungeonMenu();
 void DungeonLive();
 // One dungeon event.
 void DungeonEncounters();
+// The entry picture of the dungeon's family, with its entry line and wait
+// (nothing at all for the families without a picture).
+void DungeonArt();
 }  // namespace vh

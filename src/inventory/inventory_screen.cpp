@@ -115,7 +115,7 @@ void Classify(const Item& item) {
       ItemColour = 0;
       return;
   }
-  ItemCategory += " " + RarityText(ItemColour);
+  ItemCategory += RarityText(ItemColour);
 }
 
 void PrintBanner() {

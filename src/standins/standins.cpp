@@ -36,24 +36,5 @@ namespace vh {
 
 // --- creatures, combat, dungeons, locks ---
 
-void DungeonGenerator() { ForceDungeon = 0; }
-void DungeonExplorer() {}
-void DungeonMenu() {}
-void DungeonLive() {}
-void DungeonEncounters() {}
-
-// --- inventory and trade ---
-
-// The item screens of misc items, books, plants and vials: the item is shown
-// by the inventory's frame; nothing but going back is offered yet.
-void MiscItemScreen() { Con() << "\n0) Back\n"; NumberPrompt(0, 0); }
-void BookItemScreen() { Con() << "\n0) Back\n"; NumberPrompt(0, 0); }
-void PlantItemScreen() { Con() << "\n0) Back\n"; NumberPrompt(0, 0); }
-void VialItemScreen() { Con() << "\n0) Back\n"; NumberPrompt(0, 0); }
-
-// --- settlements ---
-
-void TownPlay() {}
-void TownEncounters() {}
 
 }  // namespace vh

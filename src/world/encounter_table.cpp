@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "world/encounters.h"
+#include "world/town_stop.h"
 
 namespace vh {
 
@@ -25,14 +26,14 @@ constexpr std::array<EncounterRow, kEncounterCount> kEncounters = {{
     {  9, "ruined storefront",         nullptr},
     { 10, "none",                      nullptr},
     { 11, "broken glass",              nullptr},
-    { 12, "dungeon entrance",          nullptr},
+    { 12, "dungeon entrance",          EncounterDungeonEntrance12},
     { 13, "live bullets",              &LiveBullets},
     { 14, "raider band",               &RaiderBand},
     { 15, "raider outpost",            nullptr},
     { 16, "thrown bottles",            nullptr},
     { 17, "wasp nest",                 &WaspNest},
     { 18, "man in black",              &ManInBlack},
-    { 19, "town stop",                 nullptr},
+    { 19, "town stop",                 EncounterTownStop19},
     { 20, "weapons on the floor",      &WeaponsOnTheFloor},
     { 21, "level-nine titan",          &LevelNineTitan},
     { 22, "ruin nomads",               nullptr},
@@ -41,7 +42,7 @@ constexpr std::array<EncounterRow, kEncounterCount> kEncounters = {{
     { 25, "lockpick stash",            &LockpickStash},
     { 26, "locked crate",              &LockedCrate},
     { 27, "collapsed skyscraper",      nullptr},
-    { 28, "dungeon entrance",          nullptr},
+    { 28, "dungeon entrance",          EncounterDungeonEntrance28},
     { 29, "makeshift grave",           nullptr},
     { 30, "old carcass",               nullptr},
     { 31, "glass vials",               &GlassVials},

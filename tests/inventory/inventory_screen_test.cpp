@@ -49,18 +49,18 @@ TEST_F(InventoryScreenTest, ListsCategoriesAndRarityOnTheirBands) {
   SetInput("0\n");
   Inventory();
   const std::string out = TakeOutput();
-  EXPECT_NE(out.find("1) Gruel (Food) (common)\n"
-                     "2) Stew (Food) (uncommon)\n"
-                     "3) Pipe (Weapon) (common)\n"
-                     "4) Spike (Weapon) (uncommon)\n"
-                     "5) Godhand (Weapon) (godly rare)\n"
-                     "6) Salve (Misc) (very rare)\n"
-                     "7) Kit (Misc) (very uncommon)\n"
-                     "8) Nugget (Misc) (very uncommon)\n"
-                     "9) Vest (Armor) (very common)\n"
-                     "10) Ledger (Book) (rare)\n"
-                     "11) Ashroot (Plant) (common)\n"
-                     "12) Green Vial (Vial) (very uncommon)\n"
+  EXPECT_NE(out.find("1) Gruel (Food)(common)\n"
+                     "2) Stew (Food)(uncommon)\n"
+                     "3) Pipe (Weapon)(common)\n"
+                     "4) Spike (Weapon)(uncommon)\n"
+                     "5) Godhand (Weapon)(godly rare)\n"
+                     "6) Salve (Misc)(very rare)\n"
+                     "7) Kit (Misc)(very uncommon)\n"
+                     "8) Nugget (Misc)(very uncommon)\n"
+                     "9) Vest (Armor)(very common)\n"
+                     "10) Ledger (Book)(rare)\n"
+                     "11) Ashroot (Plant)(common)\n"
+                     "12) Green Vial (Vial)(very uncommon)\n"
                      "13) Scrawl\n"
                      "\n"
                      " 0] EXIT\n"),
@@ -74,7 +74,7 @@ TEST_F(InventoryScreenTest, RarityPicksTheConsoleColour) {
   SetInput("0\n");
   Inventory();
   EXPECT_EQ(ItemColour, 8);
-  EXPECT_EQ(ItemCategory, " (Weapon) (godly rare)");
+  EXPECT_EQ(ItemCategory, " (Weapon)(godly rare)");
 }
 
 TEST_F(InventoryScreenTest, EmptyInventoryOffersOnlyExit) {

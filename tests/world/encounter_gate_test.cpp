@@ -47,7 +47,8 @@ bool RunsWhen(int n, const RegionSetup& s) {
     case 16: case 22: case 24: case 121: case 167: return CR && NoD(s);
     case 17: case 23: return lv >= 2;
     case 18: case 103: case 105: case 152: return NoD(s);
-    case 19: return NoD(s) && !Is(s, "Hellzone");
+    // The settlement visit itself does nothing in a region above level 3.
+    case 19: return lv <= 3 && NoD(s) && !Is(s, "Hellzone");
     case 21: return lv == 9;
     case 33: case 34: case 35: case 38: case 39: case 41: case 45: case 46: case 47: case 48: case 51: case 52:
     case 59: case 60: case 61: case 62: case 63: case 64: case 66: case 68: case 69: case 71: case 73: case 77:
@@ -92,12 +93,13 @@ int PassingValue(int n) { return n == 3 ? 1 : 0; }
 // Numbers whose family is not written yet; each family that lands takes its
 // numbers off this list and the gate checks them from then on.
 const std::set<int> kNotBuiltYet = {
-    1,   5,   6,   9,   11,  12,  15,  16,  19,  22,  23,  24,  27,  28,  29,  30,  32,  33,  34,  35,  36,
-    37,  38,  39,  40,  41,  43,  45,  46,  47,  48,  50,  51,  52,  58,  59,  60,  61,  62,  63,  64,  66,
-    68,  69,  71,  73,  77,  78,  83,  84,  85,  86,  87,  90,  91,  92,  93,  95,  96,  97,  98,  99,  100,
-    101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 112, 115, 116, 117, 118, 119, 120, 121, 122, 123, 124,
-    125, 127, 128, 129, 130, 134, 135, 136, 137, 138, 139, 140, 141, 142, 143, 144, 145, 146, 147, 148, 150,
-    151, 152, 153, 154, 155, 156, 157, 162, 163, 164, 165, 166, 167};
+    1,   5,   6,   9,   11,  15,  16,  22,  23,  24,
+    27,  29,  30,  32,  33,  34,  35,  36,  37,  38,  39,  40,  41,  43,  45,  46,  47,  48,  50,  51,
+    52,  58,  59,  60,  61,  62,  63,  64,  66,  68,  69,  71,  73,  77,  78,  83,  84,  85,  86,  87,
+    90,  91,  92,  93,  95,  96,  97,  98,  99,  100, 101, 102, 103, 104, 105, 106, 107, 108, 109,
+    110, 112, 115, 116, 117, 118, 119, 120, 121, 122, 123, 124, 125, 127, 128, 129, 130, 134, 135, 136, 137,
+    138, 139, 140, 141, 142, 143, 144, 145, 146, 147, 148, 150, 151, 152, 153, 154, 155, 156, 157, 162, 163,
+    164, 165, 166, 167};
 
 // The numbers that hold nothing or only test their region.
 const std::set<int> kEmptyNumbers = {10, 56, 42, 44, 49, 53, 54, 55, 57, 65, 67, 70, 72, 74,

@@ -1,0 +1,119 @@
+#include "combat/dungeon_steps.h"
+
+#include "combat/battle.h"
+#include "combat/combat_roll.h"
+#include "combat/creatures.h"
+#include "combat/state.h"
+#include "inventory/inventory.h"
+#include "items/loot.h"
+#include "items/state.h"
+#include "platform/numbers.h"
+#include "shell/header.h"
+#include "shell/screens.h"
+#include "shell/state.h"
+
+namespace vh::dungeon {
+
+bool PeopleAround() { return RegionSubtype != "Nomans" && RegionSubtype != "Dead"; }
+
+bool HasFactoryProduct() { return DungeonType == 14 && !FactoryItem.empty(); }
+
+int DungeonXpAmount() {
+  if (player_Int < 5) return DungeonXp;
+  return platform::SaturatingMul(player_Int / 5, DungeonXp);
+}
+
+void PayXp(long long amount) {
+  const int paid = platform::Saturate(amount);
+  Con() << "[+" << paid << " xp]\n";
+  xp = platform::SaturatingAdd(xp, paid);
+}
+
+void PayDungeonXp() { PayXp(DungeonXpAmount()); }
+
+void Gain(int& counter, long long gain) { counter = platform::SaturatingAdd(counter, gain); }
+
+void MultiplyDungeonXp(long long factor) { DungeonXp = platform::SaturatingMul(DungeonXp, factor); }
+
+void LootDrop(int type, int quant) {
+  LootType = type;
+  LootQuant = quant;
+  GenerateLoot();
+  LootInventory();
+}
+
+void SaveOccupant() {
+  TempOp = Op_Name;
+  TempHp = Op_Hp;
+  TempStr = Op_Str;
+  TempAgi = Op_Agi;
+  TempXp = Op_xp;
+}
+
+void RestoreOccupant() {
+  Op_Name = TempOp;
+  Op_Hp = TempHp;
+  Op_Str = TempStr;
+  Op_Agi = TempAgi;
+  Op_xp = TempXp;
+}
+
+void MakePlainRaider() {
+  Op_Raider = 0;
+  ForceMonster = 13;
+  MonsterGenerator();
+}
+
+void OccupantFight(const std::string& text) {
+  Con() << text << "\n";
+  KeyWait();
+  Combat();
+  --DungeonPop;
+  MonsterKnown = 1;
+}
+
+void DoubleFight(const std::string& text, bool known_after_first) {
+  Con() << text << "\n";
+  KeyWait();
+  Combat();
+  --DungeonPop;
+  if (known_after_first) MonsterKnown = 1;
+  if (DungeonPop > 0) {
+    Combat();
+    --DungeonPop;
+    MonsterKnown = 1;
+  }
+}
+
+void GroupFight(bool with_header) {
+  while (EncounterPop > 0) {
+    if (with_header) {
+      Cls();
+      Menu();
+    }
+    Combat();
+    if (Flee != 1) --EncounterPop;
+  }
+}
+
+int Choose(const std::vector<std::string>& lines, int options) {
+  Randomiser = 0;
+  while (Randomiser == 0) {
+    for (const std::string& text : lines) Con() << text << "\n";
+    ChoiceInput(options);
+  }
+  return Randomiser;
+}
+
+void RollTileDesc() {
+  TileDesc.clear();
+  // The 48 common phrases fit every family, so a draw lands at least once in
+  // two; the bound only guards the loop.
+  for (int draw = 0; draw < 100000 && TileDesc.empty(); ++draw) {
+    const char* phrase = TilePhraseAt(CombatRoll(78), DungeonType);
+    if (phrase != nullptr) TileDesc = phrase;
+  }
+  if (TileDesc.empty()) TileDesc = TilePhraseAt(0, DungeonType);
+}
+
+}  // namespace vh::dungeon
