@@ -4,7 +4,7 @@
 # Usage: tools/deps.sh [play|test]
 set -euo pipefail
 what=${1:-play}
-need=(g++ cmake pkg-config)
+need=(g++ cmake make pkg-config)
 [ "$what" = test ] && need+=(libgtest-dev)
 optional=(libsdl2-mixer-dev)
 missing=()

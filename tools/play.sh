@@ -3,8 +3,8 @@
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 "$repo/tools/deps.sh" play
-cmake -S "$repo" -B "$repo/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVHARNE_TESTS=OFF >/dev/null
-cmake --build "$repo/build" -j"$(nproc)" --target vharne sounds >/dev/null
+cmake -S "$repo" -B "$repo/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVHARNE_TESTS=OFF -DVHARNE_SANITIZE=OFF >/dev/null
+cmake --build "$repo/build" -j"${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --target vharne sounds >/dev/null
 game="${XDG_DATA_HOME:-$HOME/.local/share}/vharne"
 mkdir -p "$game"
 # Files the game only reads are refreshed from data/ each time; files the game

@@ -4,13 +4,17 @@
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 "$repo/tools/deps.sh" test
-jobs=$(nproc)
+# CMAKE_BUILD_PARALLEL_LEVEL, when set, caps the parallel jobs.
+jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 for config in normal sanitize; do
   dir="$repo/build"
-  flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+  # The play command shares build/ and configures it without tests.
+  flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DVHARNE_TESTS=ON)
   if [ "$config" = sanitize ]; then
     dir="$repo/build-sanitize"
     flags+=(-DVHARNE_SANITIZE=ON)
+  else
+    flags+=(-DVHARNE_SANITIZE=OFF)
   fi
   echo "== $config build"
   cmake -S "$repo" -B "$dir" "${flags[@]}" >/dev/null

@@ -1,6 +1,7 @@
 #include "platform/console.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <termios.h>
 #include <unistd.h>
@@ -13,15 +14,14 @@ namespace vh::platform {
 namespace {
 
 int g_attribute = 7;
-bool g_coloured = false;      // an escape has been written since the last reset
-bool g_raw_saved = false;     // the terminal is in raw mode, g_saved holds the old mode
+bool g_plain = false;
+// Read by the signal handler too, hence the atomic-friendly types.
+volatile sig_atomic_t g_coloured = 0;   // a colour escape has been written since the last reset
+volatile sig_atomic_t g_raw_saved = 0;  // the terminal is in raw mode, g_saved holds the old mode
 struct termios g_saved {};
 int g_raw_fd = -1;
 
-bool UseColour() {
-  static const bool use = StdoutIsTerminal() && std::getenv("NO_COLOR") == nullptr;
-  return use;
-}
+bool UseColour() { return StdoutIsTerminal() && std::getenv("NO_COLOR") == nullptr; }
 
 // ANSI colour for a console attribute: bit 1 blue, 2 green, 4 red, 8 bright.
 void WriteAttribute(int attribute) {
@@ -29,32 +29,57 @@ void WriteAttribute(int attribute) {
   const int base = kAnsi[attribute & 7];
   const bool bright = (attribute & 8) != 0;
   std::cout << "\x1b[" << (bright ? 90 + base : 30 + base) << "m";
-  g_coloured = true;
+  g_coloured = 1;
 }
 
-void EnterRaw(int fd) {
-  if (g_raw_saved) return;
+// False when the terminal was raw already (the polling screen) or cannot be.
+bool EnterRaw(int fd) {
+  if (g_raw_saved) return false;
   struct termios mode;
-  if (tcgetattr(fd, &mode) != 0) return;
+  if (tcgetattr(fd, &mode) != 0) return false;
   g_saved = mode;
   g_raw_fd = fd;
-  g_raw_saved = true;
+  g_raw_saved = 1;
   mode.c_lflag &= ~(ICANON | ECHO);
   mode.c_cc[VMIN] = 1;
   mode.c_cc[VTIME] = 0;
   tcsetattr(fd, TCSANOW, &mode);
+  return true;
 }
 
 void LeaveRaw() {
   if (!g_raw_saved) return;
   tcsetattr(g_raw_fd, TCSANOW, &g_saved);
-  g_raw_saved = false;
+  g_raw_saved = 0;
 }
 
+// Only async-signal-safe calls here: the stream may be in the middle of a
+// write when the signal comes.
 void OnSignal(int sig) {
-  RestoreTerminal();
+  if (g_raw_saved) tcsetattr(g_raw_fd, TCSANOW, &g_saved);
+  if (g_coloured) {
+    ssize_t done = write(STDOUT_FILENO, "\x1b[0m", 4);
+    (void)done;
+  }
+  if (isatty(STDOUT_FILENO)) {
+    ssize_t done = write(STDOUT_FILENO, "\n", 1);
+    (void)done;
+  }
   signal(sig, SIG_DFL);
   raise(sig);
+}
+
+// A key that sends several bytes (an arrow, a letter outside ASCII) is still
+// one key press: the rest of its bytes, which arrive together, are read too so
+// that they do not turn up as typed input afterwards.
+void DrainRestOfKey(int fd, unsigned char first) {
+  if (first != 27 && first < 0xC0) return;
+  for (int n = 0; n < 16; ++n) {
+    struct pollfd p {fd, POLLIN, 0};
+    if (poll(&p, 1, 20) <= 0) return;
+    char c;
+    if (read(fd, &c, 1) != 1) return;
+  }
 }
 
 }  // namespace
@@ -63,8 +88,10 @@ std::ostream& Out() { return std::cout; }
 
 void Write(std::string_view text) { std::cout << text; }
 
-bool StdoutIsTerminal() { return isatty(STDOUT_FILENO) == 1; }
-bool StdinIsTerminal() { return isatty(STDIN_FILENO) == 1; }
+bool StdoutIsTerminal() { return !g_plain && isatty(STDOUT_FILENO) == 1; }
+bool StdinIsTerminal() { return !g_plain && isatty(STDIN_FILENO) == 1; }
+
+void SetPlainConsoleForTests(bool plain) { g_plain = plain; }
 
 void SetTextAttribute(int attribute) {
   if (attribute < 1 || attribute > 15) return;
@@ -90,11 +117,10 @@ void KeyWait() {
     // standard input, so typed-ahead answers stay where they are.
     int fd = open("/dev/tty", O_RDONLY | O_CLOEXEC);
     if (fd >= 0) {
-      EnterRaw(fd);
-      char c;
-      ssize_t got = read(fd, &c, 1);
-      (void)got;
-      LeaveRaw();
+      const bool entered = EnterRaw(fd);
+      unsigned char c = 0;
+      if (read(fd, &c, 1) == 1) DrainRestOfKey(fd, c);
+      if (entered) LeaveRaw();
       close(fd);
     }
   }
@@ -109,7 +135,7 @@ void RestoreTerminal() {
   LeaveRaw();
   if (g_coloured) {
     std::cout << "\x1b[0m";
-    g_coloured = false;
+    g_coloured = 0;
   }
   std::cout.flush();
 }
@@ -119,7 +145,7 @@ void InstallTerminalGuards() {
 }
 
 // Shared with input.cpp for the polling screen.
-void EnterRawForPolling(int fd) { EnterRaw(fd); }
+void EnterRawForPolling(int fd) { (void)EnterRaw(fd); }
 void LeaveRawForPolling() { LeaveRaw(); }
 
 }  // namespace vh::platform

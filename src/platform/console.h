@@ -27,6 +27,9 @@ void FullScreen();
 
 bool StdoutIsTerminal();
 bool StdinIsTerminal();
+// Tests: the console behaves as on a pipe whatever the real descriptors are
+// (no colour escapes, the form-feed clear, no keyboard for the key wait).
+void SetPlainConsoleForTests(bool plain);
 
 // Puts the terminal back as it was (colours, raw mode). Safe to call often.
 void RestoreTerminal();

@@ -1,8 +1,9 @@
 #include "platform/random.h"
 
+#include <charconv>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
-#include <string>
 
 namespace vh::platform {
 namespace {
@@ -18,12 +19,10 @@ int Rand() {
 
 unsigned int StartupSeed() {
   if (const char* fixed = std::getenv("VHARNE_SEED")) {
-    try {
-      size_t used = 0;
-      unsigned long value = std::stoul(fixed, &used);
-      if (used > 0) return static_cast<unsigned int>(value);
-    } catch (...) {
-    }
+    unsigned long long value = 0;
+    const char* end = fixed + std::strlen(fixed);
+    auto [rest, error] = std::from_chars(fixed, end, value);
+    if (error == std::errc() && rest != fixed) return static_cast<unsigned int>(value);
   }
   return static_cast<unsigned int>(std::time(nullptr));
 }

@@ -53,6 +53,9 @@ class SdlSound : public SoundBackend {
 }  // namespace
 
 std::shared_ptr<SoundBackend> MakeSdlSound() {
+  // Ctrl-C must end the game as on any console program, with the terminal
+  // restored by our own handlers; SDL would otherwise swallow it.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
   if (Mix_OpenAudio(22050, AUDIO_S16SYS, 1, 1024) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -1,13 +1,10 @@
-// The entry point: the life loop. Each pass runs the start-up of a new life;
-// GameOver comes back here, and so do the process ends.
-#include <cstdio>
+// The entry point. The life loop runs each new life's start-up; GameOver
+// comes back to it by unwinding, so no life runs inside the one before.
 #include <iostream>
 
 #include "platform/console.h"
 #include "platform/files.h"
-#include "platform/input.h"
 #include "platform/sound.h"
-#include "shell/control.h"
 #include "shell/startup.h"
 
 int main() {
@@ -16,20 +13,7 @@ int main() {
   // Scratch files a run cut short may have left behind.
   vh::platform::RemoveFile("temp.txt");
   vh::platform::RemoveFile("temp1.txt");
-  int code = 0;
-  for (;;) {
-    try {
-      vh::StartUp();
-    } catch (const vh::LifeOver&) {
-      continue;
-    } catch (const vh::ProcessExit& end) {
-      code = end.code;
-      break;
-    } catch (const vh::platform::InputEnded&) {
-      code = 2;
-      break;
-    }
-  }
+  const int code = vh::RunLives();
   vh::platform::RestoreTerminal();
   std::cout.flush();
   vh::platform::SetSoundBackend(nullptr);

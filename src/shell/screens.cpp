@@ -1,5 +1,6 @@
 #include "shell/screens.h"
 
+#include <cctype>
 #include <climits>
 #include <string_view>
 
@@ -82,7 +83,7 @@ int RoleAttribute(int role) {
 // not fit an int (a failed read, as for a number prompt).
 bool ParseTypedInt(std::string_view text, int& value) {
   size_t i = 0;
-  while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\r')) ++i;
+  while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
   bool negative = false;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
   if (i >= text.size() || text[i] < '0' || text[i] > '9') return false;

@@ -6,6 +6,7 @@
 #include "inventory/state.h"
 #include "names/names.h"
 #include "platform/files.h"
+#include "platform/input.h"
 #include "platform/random.h"
 #include "shell/control.h"
 #include "shell/game_over.h"
@@ -286,6 +287,20 @@ void TitleLoop() {
       default:
         HiddenCode(Randomiser);
         break;
+    }
+  }
+}
+
+int RunLives() {
+  for (;;) {
+    try {
+      StartUp();
+    } catch (const LifeOver&) {
+      continue;
+    } catch (const ProcessExit& end) {
+      return end.code;
+    } catch (const platform::InputEnded&) {
+      return 2;
     }
   }
 }

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
 #include <sstream>
 
 #include "platform/files.h"
 #include "platform/input.h"
 #include "platform/numbers.h"
 #include "platform/random.h"
+#include "shell/roll.h"
+#include "shell/state.h"
 #include "support/game_fixture.h"
 
 namespace vh {
@@ -17,6 +21,31 @@ TEST(Random, FollowsTheClassicGenerator) {
   EXPECT_EQ(platform::Rand(), 41);
   EXPECT_EQ(platform::Rand(), 18467);
   EXPECT_EQ(platform::Rand(), 6334);
+}
+
+TEST(Random, StartUpSeedFromTheEnvironment) {
+  setenv("VHARNE_SEED", "123", 1);
+  EXPECT_EQ(platform::StartupSeed(), 123u);
+  for (const char* not_a_number : {"abc", "", "-5"}) {
+    setenv("VHARNE_SEED", not_a_number, 1);
+    const unsigned before = static_cast<unsigned>(std::time(nullptr));
+    EXPECT_GE(platform::StartupSeed(), before) << not_a_number;
+  }
+  unsetenv("VHARNE_SEED");
+}
+
+TEST(Rolls, BoundsBelowOneRollZero) {
+  platform::Srand(3);
+  for (int bound : {0, -1, -2147483647 - 1, 1}) EXPECT_EQ(Roll(bound), 0) << bound;
+  for (int n = 0; n < 1000; ++n) {
+    const int roll = Roll(7);
+    EXPECT_TRUE(roll >= 0 && roll < 7);
+  }
+  Randomiser = 99;
+  EXPECT_EQ(RollR(0), 0);
+  EXPECT_EQ(Randomiser, 0);
+  EXPECT_EQ(MoneyRoll(5.0f, 5.0f), 5.0f);
+  EXPECT_EQ(MoneyRoll(5.0f, 1.0f), 5.0f);
 }
 
 TEST(Numbers, DecimalFactorsTruncateInExtendedPrecision) {
@@ -109,6 +138,13 @@ TEST_F(InputTest, IntegerReadsBehaveLikeStreamInput) {
   EXPECT_THROW(platform::ReadInt(v), platform::InputEnded);
   EXPECT_THROW(platform::ReadLine(), platform::InputEnded);
   EXPECT_THROW(platform::ReadChar(), platform::InputEnded);
+}
+
+TEST_F(InputTest, PollingWithScriptedInputReadsTheNextCharacters) {
+  SetInput(" q");
+  EXPECT_EQ(platform::PollKey(), ' ');
+  EXPECT_EQ(platform::PollKey(), 'q');
+  EXPECT_EQ(platform::PollKey(), 27);  // ended input reads as Escape
 }
 
 }  // namespace

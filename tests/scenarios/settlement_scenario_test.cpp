@@ -22,24 +22,56 @@ bool TownFileLeft(const test::ScenarioResult& run) {
   return false;
 }
 
+// One step of a scripted walk through the town: what the player types and a
+// piece of the screen it leads to, found after the screens of the steps
+// before it.
+struct Visit {
+  const char* input;
+  const char* screen;
+};
+
 TEST(SettlementScenario, EveryKindOfLocationVisited) {
+  // Seed 1 with no title code gives a city of 76 locations with every kind
+  // in it. Each visit leaves its location by "0"; where a settlement event
+  // follows a visit, the answer is the one that leaves it.
+  const Visit visits[] = {
+      {"", "\n0) Exit\n\n[76 Locations in this town]\n"},
+      {"1\n0\n", "You enter the VAB Traders which is packed with all kinds of things\n"},
+      {"2\n0\n", " the shop is clean and full of some of the best weapons"},
+      {"3\n0\n", ", the walls are strewn with pickaxes and tools\n"},
+      {"5\n0\n", " and see various parts strewn around, there are a few"},
+      {"9\n0\n", "You enter the TX Mine and see the foreman\n1) Mine ore\n"},
+      // The cult hall runs its dungeon at once; the first area is left by
+      // fleeing.
+      {"18\n", "[Children of the Knowing Tribal Warrior Hall]\n"},
+      {"", "1] Continue\n2] Flee\n3] Inventory\n"},
+      {"2\n", "You leave the Children of the Knowing Tribal Warrior Hall and return to the "},
+      {"21\n0\n", "You enter the Healers of HCS, there are a few men and women tending to injured locals.\n"},
+      {"0\n", "[A beggar approaches and asks for a dollar]\n"},
+      {"23\n0\n", ", there are a few men dotted around repairing weapons and training, the group is lead by "},
+      {"29\n1\n0\n", "You enter the Snoringtight Hostel, someone asks if you would like a room\n"},
+      {"31\n0\n", ", there are few people waiting for the next fight\n"},
+      {"34\n0\n", "You enter the Shack\n0) Exit\n"},
+      {"0\n", "DEVMODE : Please enter a number between 0 and "},
+  };
   test::Scenario scenario;
   scenario.seed = 1;
-  // Store, elite shop, mining shop, workshop, mine, a cult hall (straight into
-  // its dungeon), healer, mercenaries, a night at the hotel (then a beggar is
-  // ignored), the fight pit, a shack, and out.
-  scenario.input = std::string(kToTheTown) +
-                   "1\n0\n2\n0\n3\n0\n5\n0\n9\n0\n18\n21\n0\n23\n0\n28\n1\n0\n0\n31\n0\n34\n0\n0\n";
+  scenario.input = kToTheTown;
+  for (const Visit& visit : visits) scenario.input += visit.input;
   const test::ScenarioResult run = scenario.Run();
   if (!run.Shows(kGate)) GTEST_SKIP() << "the town stop is not in the encounter table yet";
-  for (const char* screen :
-       {" which is packed with all kinds of things\n", " the shop is clean and full of some of the best weapons",
-        ", the walls are strewn with pickaxes and tools\n", " and see various parts strewn around, there are a few",
-        " and see the foreman\n1) Mine ore\n", ", there are a few men and women tending to injured locals.\n",
-        ", there are a few men dotted around repairing weapons and training, the group is lead by ",
-        ", someone asks if you would like a room\n", ", there are few people waiting for the next fight\n",
-        "You enter the Shack\n0) Exit\n", "[76 Locations in this town]"}) {
-    EXPECT_TRUE(run.Shows(screen)) << "seed 1: " << screen;
+  std::size_t at = run.transcript.find(kGate);
+  for (const Visit& visit : visits) {
+    const std::size_t found = run.transcript.find(visit.screen, at);
+    if (found == std::string::npos) {
+      // Show where the script went astray: the screens from the last step
+      // that lined up.
+      ADD_FAILURE() << "seed 1: no screen \"" << visit.screen << "\" after the input \"" << visit.input
+                    << "\"; the run went on with:\n"
+                    << run.transcript.substr(at, 4000);
+      break;
+    }
+    at = found + 1;
   }
   EXPECT_FALSE(TownFileLeft(run));
   EXPECT_EQ(run.File("Gamesaves/Ann.txt").rfind("Ann.1.", 0), 0u);

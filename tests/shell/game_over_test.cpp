@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "combat/state.h"
 #include "platform/numbers.h"
 #include "shell/control.h"
+#include "shell/banner.h"
 #include "shell/game_over.h"
 #include "shell/state.h"
 #include "support/game_fixture.h"
@@ -59,6 +63,86 @@ TEST_F(GameOverTest, GraveRecordLayout) {
       "                       Rest In Peace Ash/ley\n"
       "(built in version 0.8.6.6)\n";
   EXPECT_EQ(ReadFile("Graveyard/Ashley [Level 4].txt"), expected);
+}
+
+TEST_F(GameOverTest, ScreenAndPlainRecordAppendedToTheSameGrave) {
+  PlayerName = "Ash";
+  Op_Name = "Rat";
+  RegionName = "Dunes";
+  for (int life = 0; life < 2; ++life) {
+    PlayerName = "Ash";
+    EXPECT_THROW(GameOver(), LifeOver);
+  }
+  std::string banner;
+  for (const std::string& row : GameOverBanner()) banner += row + "\n";
+  EXPECT_EQ(TakeOutput(), "\f\n" + banner + std::string(78, '-') + "\n\n" +
+                              "           Thank you for playing!\n"
+                              "Press any key to continue . . . \n"
+                              "\f\n"
+                              "\f\n" + banner + std::string(78, '-') + "\n\n" +
+                              "           Thank you for playing!\n"
+                              "Press any key to continue . . . \n"
+                              "\f\n");
+  // No journey text and no notable kills: 24 lines a record, the second
+  // after the first, the weapon lines empty and 0.
+  const std::string record =
+      "Ash the Wastelander travelled through 0 places in the wasteland, he died at level 0 and the last thing he "
+      "saw was a Rat in the region known as Dunes\n"
+      "\n"
+      "-------------------------------SKILLS----------------------------------------\n"
+      "Health               - 100\n"
+      "Strength             - 5\n"
+      "Agility              - 3\n"
+      "Intelligence         - 5\n"
+      "Lockpick             - 5\n"
+      "-----------------------------OTHER STATS-------------------------------------\n"
+      "Times Mutated        - 0\n"
+      "Mutation Level       - 0\n"
+      "Money                - 100\n"
+      "Kills                - 0\n"
+      "Regions Cleared      - 0\n"
+      "Dungeons Cleared     - 0\n"
+      "Settlements Visited  - 0\n"
+      "----------------------------CURRENT WEAPON-----------------------------------\n"
+      "Weapon Name          - \n"
+      "Weapon Damage        - 0\n"
+      "Weapon Durability    - 0\n"
+      "Weapon Value         - 0\n"
+      "------------------------------------------------------------------------------\n"
+      "                       Rest In Peace Ash\n"
+      "(built in version 0.8.6.6)\n";
+  EXPECT_EQ(std::count(record.begin(), record.end(), '\n'), 24);
+  EXPECT_EQ(ReadFile("Graveyard/Ash [Level 0].txt"), record + record);
+
+  AsciiGone = 1;
+  EXPECT_THROW(GameOver(), LifeOver);
+  EXPECT_EQ(TakeOutput(), "\f\n           Thank you for playing!\nPress any key to continue . . . \n\f\n");
+}
+
+TEST_F(GameOverTest, LongNamesAreCutInTheFileNameOnly) {
+  std::string name;
+  for (int n = 0; n < 120; ++n) name += "\xc3\xa9";  // 240 bytes of two-byte letters
+  name += "|?";
+  PlayerName = name;
+  player_Level = 7;
+  EXPECT_THROW(GameOver(), LifeOver);
+  const std::vector<std::string> graves = [&] {
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(dir_ / "Graveyard")) {
+      found.push_back(entry.path().filename().string());
+    }
+    return found;
+  }();
+  ASSERT_EQ(graves.size(), 1u);
+  const std::string& file = graves[0];
+  const std::string suffix = " [Level 7].txt";
+  ASSERT_GT(file.size(), suffix.size());
+  EXPECT_EQ(file.substr(file.size() - suffix.size()), suffix);
+  const std::string safe = file.substr(0, file.size() - suffix.size());
+  EXPECT_LE(safe.size(), 200u);
+  EXPECT_EQ(safe.size() % 2, 0u);  // cut between letters
+  EXPECT_EQ(name.compare(0, safe.size(), safe), 0);
+  EXPECT_NE(ReadFile("Graveyard/" + file).find("Rest In Peace " + name + "\n"), std::string::npos);
 }
 
 TEST_F(GameOverTest, ResetKeepsWhatCarriesOver) {

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "platform/console.h"
 #include "platform/input.h"
 #include "platform/numbers.h"
 #include "platform/random.h"
@@ -31,12 +32,16 @@ void GameTest::SetUp() {
   platform::Srand(1);
   sound_ = std::make_shared<platform::RecordingSound>();
   platform::SetSoundBackend(sound_);
+  // Whatever terminal the tests are started from, the console is a pipe here.
+  platform::SetPlainConsoleForTests(true);
+  platform::SetTextAttribute(7);
   old_cout_ = std::cout.rdbuf(output_.rdbuf());
   SetInput("");
 }
 
 void GameTest::TearDown() {
   std::cout.rdbuf(old_cout_);
+  platform::SetPlainConsoleForTests(false);
   platform::ResetConsoleFormat();
   platform::SetInputForTests(nullptr);
   platform::SetSoundBackend(nullptr);

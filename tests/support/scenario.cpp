@@ -44,12 +44,14 @@ ScenarioResult Scenario::Run() const {
     std::ofstream out(result.dir / path, std::ios::binary | std::ios::trunc);
     out << content;
   }
+  for (const auto& path : removed_files) fs::remove(result.dir / path);
   const fs::path in_path = result.dir / ".scenario-input";
   const fs::path out_path = result.dir / ".scenario-output";
   {
     std::ofstream in(in_path, std::ios::binary);
     in << input;
   }
+  const auto started = std::chrono::steady_clock::now();
   pid_t child = fork();
   if (child == 0) {
     int in_fd = open(in_path.c_str(), O_RDONLY);
@@ -64,7 +66,7 @@ ScenarioResult Scenario::Run() const {
     execl(VHARNE_BINARY, VHARNE_BINARY, static_cast<char*>(nullptr));
     _exit(127);
   }
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeout_seconds);
+  auto deadline = started + std::chrono::duration<double>(timeout_seconds);
   int status = 0;
   for (;;) {
     pid_t done = waitpid(child, &status, WNOHANG);
@@ -77,6 +79,7 @@ ScenarioResult Scenario::Run() const {
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
+  result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   if (result.exit_code != -2) result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   {
     std::ifstream out(out_path, std::ios::binary);

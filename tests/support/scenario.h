@@ -14,6 +14,7 @@ struct ScenarioResult {
   std::vector<std::string> screens;     // the transcript split at each clear
   std::filesystem::path dir;            // the game folder the run left behind
   std::shared_ptr<void> cleanup;        // removes `dir` with the last copy
+  double seconds = 0;                   // how long the run took
 
   bool Shows(const std::string& text) const { return transcript.find(text) != std::string::npos; }
   std::string File(const std::string& path) const;
@@ -27,7 +28,9 @@ struct Scenario {
   unsigned int seed = 1;
   double timeout_seconds = 20;
   // Lines written into files of the game folder before the run.
-  std::vector<std::pair<std::string, std::string>> files;
+  std::vector<std::pair<std::string, std::string>> files{};
+  // Shipped files taken away before the run.
+  std::vector<std::string> removed_files{};
 
   ScenarioResult Run() const;
 };
