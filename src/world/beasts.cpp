@@ -16,8 +16,6 @@ namespace vh {
 
 namespace {
 
-using platform::SaturatingMul;
-
 long long IntTimes(int k) { return static_cast<long long>(player_Int) * k; }
 
 // The level steps keep RegionLevel within 1 to 9; a step that cannot be taken

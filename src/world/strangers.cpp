@@ -9,7 +9,6 @@
 #include "inventory/inventory.h"
 #include "inventory/item_files.h"
 #include "inventory/state.h"
-#include "items/loot.h"
 #include "items/state.h"
 #include "platform/numbers.h"
 #include "shell/roll.h"
