@@ -20,5 +20,5 @@ for config in normal sanitize; do
   cmake -S "$repo" -B "$dir" "${flags[@]}" >/dev/null
   cmake --build "$dir" -j"$jobs"
   echo "== $config tests"
-  (cd "$dir" && ctest --output-on-failure -j"$jobs")
+  (cd "$dir" && ctest --output-on-failure --no-tests=error -j"$jobs")
 done
