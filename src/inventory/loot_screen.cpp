@@ -5,6 +5,7 @@
 
 #include "inventory/inventory.h"
 #include "inventory/item_files.h"
+#include "inventory/item_listing.h"
 #include "inventory/state.h"
 #include "items/item_line.h"
 #include "items/state.h"
@@ -25,32 +26,6 @@ void PayLootMoney() {
   Con() << "you loot $" << MerchantMoney << "\n";
   player_Money += MerchantMoney;
   KeyWait();
-}
-
-std::string AppraisalStats(const Item& item) {
-  std::string stats = " [$" + std::to_string(item.value) + " Value]";
-  switch (item.type) {
-    case kFoodItem:
-      stats += " [" + std::to_string(item.hp) + " Hp] [" + std::to_string(item.rad) + " Rads]";
-      break;
-    case kWeaponItem:
-      stats += " [" + std::to_string(item.damage) + " Dmg] [" + std::to_string(item.durability) + " Dura]";
-      break;
-    case kArmorItem:
-      stats += " [" + std::to_string(item.durability) + " Dura] [" + std::to_string(item.magnitude) + " Mag] [" +
-               std::to_string(item.effect) + " effect]";
-      break;
-    default:
-      break;
-  }
-  return stats;
-}
-
-// The line as it goes into the inventory: rebuilt in its kind's form, or, for
-// a line of no known kind, moved as it is so nothing of it is lost.
-std::string MovedLine(const std::string& text, const Item& item) {
-  if (item.type < kFoodItem || item.type > kVialItem) return text;
-  return BuildItemLine(item);
 }
 
 }  // namespace

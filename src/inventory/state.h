@@ -35,10 +35,18 @@ using std::string;
   X(int,    ColorCheck,       0,      Keep)            \
   X(int,    ColorCheck2,      0,      Keep)
 
+// Added for the merchant encounter: the rest of the merchant record.
+#define VH_MERCHANT_ENCOUNTER(X)                       \
+  X(string, HeShe,            "",     Keep)            \
+  X(int,    MerchantPersonality, 0,   Keep)            \
+  X(int,    MerchantEncounterPop, 0,  Keep)            \
+  X(string, ReactionMessage,  "",     Keep)
+
 #define VH_INVENTORY_STATE(X) \
   VH_MERCHANT_STATE(X)        \
   VH_INVENTORY_COUNTERS(X)    \
-  VH_INVENTORY_LIST(X)
+  VH_INVENTORY_LIST(X)        \
+  VH_MERCHANT_ENCOUNTER(X)
 
 VH_INVENTORY_STATE(VH_STATE_DECLARE)
 

@@ -37,10 +37,4 @@ namespace vh {
 // --- creatures, combat, dungeons, locks ---
 
 
-// --- inventory and trade ---
-
-void TradeInventory() {}
-void SellInventory() {}
-void TraderMenu() { NoGuards = 0; }
-
 }  // namespace vh

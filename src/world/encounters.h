@@ -18,6 +18,21 @@ void AnyRegionExit();
 void MountainsExit();
 void CratersExit();
 
+// Beasts, titans and signs of danger (beasts.cpp).
+void BattleRemnants();
+void DistantExplosion();
+void DistantRoar();
+void RaiderBand();
+void WaspNest();
+void LevelNineTitan();
+void GoliathTitan();
+void Goliath();
+
+// Strangers and traders (strangers.cpp).
+void WitchHut();
+void RovingTrader();
+void ManInBlack();
+
 // Mountain encounters (mountains.cpp).
 void MountainPeak();
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -257,7 +258,7 @@ TEST_F(DungeonEventsTest, TheMerchantLeavesTheOccupantAsItWas) {
     Op_xp = 77;
     TempOp = "someone else";
     ScriptCombatRolls({23});
-    SetInput("0\n0\n0\n0\n");
+    SetInput("4\n");  // the merchant, where one comes, is walked past
     DungeonEncounters();
     EXPECT_EQ(Op_Name, "Frenzied Rat") << subtype;
     EXPECT_EQ(Op_Hp, 33) << subtype;
@@ -267,9 +268,16 @@ TEST_F(DungeonEventsTest, TheMerchantLeavesTheOccupantAsItWas) {
     EXPECT_EQ(TempOp, "Frenzied Rat") << subtype;
   }
   EXPECT_EQ(MerchantSuffix, " Merchant");
-  EXPECT_EQ(LootQuant, 13);
+  EXPECT_EQ(MerchantName.substr(MerchantName.size() - 9), " Merchant");
+  // A stock of 3 to 15 lines (19 for the personality that carries more).
+  const std::string stock = ReadFile("Loot.txt");
+  const long lines = std::count(stock.begin(), stock.end(), '\n');
+  EXPECT_GE(lines, 3);
+  EXPECT_LE(lines, 19);
+  // The factor before the personality is at most 4.5; a personality adds up
+  // to 2.
   EXPECT_GE(MerchantMulti, 0.0f);
-  EXPECT_LE(MerchantMulti, 4.5f);
+  EXPECT_LE(MerchantMulti, 6.5f);
 }
 
 TEST_F(DungeonEventsTest, ACultHallCrateNeverYieldsFactoryGoods) {

@@ -12,6 +12,8 @@
 #include "combat/combat_roll.h"
 #include "combat/dungeons.h"
 #include "combat/state.h"
+#include "inventory/state.h"
+#include "platform/input.h"
 #include "shell/control.h"
 #include "shell/state.h"
 #include "support/game_fixture.h"
@@ -63,6 +65,12 @@ TEST_F(DungeonPropertyTest, GeneratedDungeonsEndCleanly) {
       ++lives_ended;
       TakeOutput();
       continue;
+    } catch (const platform::InputEnded&) {
+      // Only a merchant met on the way can use up every answer: one answer
+      // over and over never leaves the trader screen.
+      TakeOutput();
+      ASSERT_FALSE(HeShe.empty()) << label << ": the answers ran out outside a merchant";
+      continue;
     }
     TakeOutput();
     ASSERT_EQ(DungeonSize, 0) << label << ": " << DungeonName;
@@ -107,6 +115,10 @@ TEST_F(DungeonPropertyTest, MixedAnswersLeaveNoRunningDungeon) {
       DungeonGenerator();
     } catch (const LifeOver&) {
       TakeOutput();
+      continue;
+    } catch (const platform::InputEnded&) {
+      TakeOutput();
+      ASSERT_FALSE(HeShe.empty()) << "dungeon " << n << ": the answers ran out outside a merchant";
       continue;
     }
     TakeOutput();
