@@ -23,7 +23,7 @@ namespace {
 struct DungeonKind {
   const char* name;
   int type;
-  int area_roll;  // areas = roll of area_roll + area_base (before the +1)
+  int area_roll;  // areas = roll of area_roll + area_base (before the +1); 0: area_base, no roll
   int area_base;
   int xp;
 };
@@ -32,7 +32,7 @@ struct DungeonKind {
 constexpr std::array<DungeonKind, 26> kDungeonKinds{{
     {"Sewer Mains",            1,   9,   2,  40},
     {"Sewer",                  1,   4,   1,  20},
-    {"Small Sewer",            1,   1,   1,  10},
+    {"Small Sewer",            1,   0,   1,  10},
     {"Ruined House",           2,   3,   1,  15},
     {"Bridge Underpass",       5,  15,   1,  35},
     {"Ruined Warehouse",       2,   6,   1,  25},
@@ -45,7 +45,7 @@ constexpr std::array<DungeonKind, 26> kDungeonKinds{{
     {"Military Bunker",        6,  25,   8,  65},
     {"Bunker",                 6,  10,   3,  35},
     {"Black-Blood Temple",     7,  30,  10,  75},
-    {"Shack",                  8,   1,   1,  10},
+    {"Shack",                  8,   0,   1,  10},
     {"Lab Outpost",            9,   3,   2,  25},
     {"Small Lab",              9,   5,   3,  32},
     {"Lab",                    9,  15,   4,  56},
@@ -159,7 +159,8 @@ void RollKind() {
   // A bound outside the table would index past it; the callers pass 20 to 26.
   if (bound > 26) bound = 26;
   const DungeonKind& kind = kDungeonKinds[CombatRoll(bound)];
-  DungeonSize = CombatRoll(kind.area_roll) + kind.area_base;
+  // The one-room kinds take no roll, so the rolls after them stay in step.
+  DungeonSize = kind.area_roll == 0 ? kind.area_base : CombatRoll(kind.area_roll) + kind.area_base;
   DungeonName = kind.name;
   DungeonType = kind.type;
   DungeonXp = kind.xp;

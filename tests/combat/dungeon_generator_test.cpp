@@ -2,6 +2,8 @@
 
 #include <climits>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "combat/combat_roll.h"
 #include "combat/dungeon_steps.h"
@@ -18,6 +20,9 @@ class DungeonGeneratorTest : public test::GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
+    StartInTheRegion();
+  }
+  void StartInTheRegion() {
     Region = 1;
     RegionName = "Ashfall Reach";
     RegionType = "Desert";
@@ -128,7 +133,7 @@ TEST_F(DungeonGeneratorTest, TheKindRollTakesTheBound) {
     const char* name;
     int type, size;
   };
-  // Rolls: the kind, then its areas (a roll of 1 for the one-room kinds).
+  // Rolls: the kind, then its areas (none for the one-room kinds).
   const Case cases[] = {
       {20, 22, "Small Sewer", 1, 1},
       {0, 15, "Shack", 8, 1},
@@ -137,13 +142,45 @@ TEST_F(DungeonGeneratorTest, TheKindRollTakesTheBound) {
   for (const Case& c : cases) {
     ForceDungeon = c.force;
     // Only the kind and area rolls are scripted; the creature rolls freely.
-    ScriptCombatRolls({c.roll, 0});
+    if (c.size == 1) {
+      ScriptCombatRolls({c.roll});
+    } else {
+      ScriptCombatRolls({c.roll, 0});
+    }
     GenerateAndMoveOn();
     ScriptCombatRolls({});
     EXPECT_EQ(DungeonType, c.type) << c.name;
     EXPECT_NE(DungeonName.find(c.name), std::string::npos) << DungeonName;
     EXPECT_EQ(DungeonSize, c.size + 1) << c.name;
     EXPECT_EQ(ForceDungeon, 0);
+  }
+}
+
+// A one-room kind takes no area roll: from the same seed and start its
+// occupant is the one a kind whose area roll is scripted gets.
+TEST_F(DungeonGeneratorTest, OneRoomKindsTakeNoAreaRoll) {
+  const auto generate = [this](unsigned int seed, std::vector<int> rolls) {
+    ResetToStart();
+    StartInTheRegion();
+    Seed(seed);
+    ScriptCombatRolls(std::move(rolls));
+    GenerateAndMoveOn();
+    ScriptCombatRolls({});
+  };
+  for (unsigned int seed = 1; seed <= 12; ++seed) {
+    for (int one_room : {2, 15}) {
+      generate(seed, {0, 3});  // "Sewer Mains", its areas
+      const std::string name = Op_Name;
+      const int level = Op_Lv;
+      const int hp = Op_Hp;
+      const int str = Op_Str;
+      generate(seed, {one_room});
+      const std::string label = "seed " + std::to_string(seed) + ", " + DungeonName;
+      EXPECT_EQ(Op_Name, name) << label;
+      EXPECT_EQ(Op_Lv, level) << label;
+      EXPECT_EQ(Op_Hp, hp) << label;
+      EXPECT_EQ(Op_Str, str) << label;
+    }
   }
 }
 
