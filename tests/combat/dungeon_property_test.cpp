@@ -82,7 +82,10 @@ TEST_F(DungeonPropertyTest, GeneratedDungeonsEndCleanly) {
     cleared += DungeonCount;
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  EXPECT_LT(seconds, 240.0);
+  // A guard against a dungeon that never ends, not a benchmark: the sanitizer
+  // build on a busy machine takes minutes (the test's own limit stays under
+  // ctest's).
+  EXPECT_LT(seconds, 500.0);
   EXPECT_LT(lives_ended, kDungeons / 10);
   // Shacks are not counted; most of the rest are cleared under this policy.
   EXPECT_GT(cleared, kDungeons / 2) << lives_ended << " lives ended";
