@@ -19,9 +19,9 @@
 namespace vh {
 namespace {
 
-const std::string kWait = "Press any key to continue . . . \n";
+using test::Shows;
 
-bool Shows(const std::string& out, const std::string& text) { return out.find(text) != std::string::npos; }
+const std::string kWait = "Press any key to continue . . . \n";
 
 class DungeonEventsTest : public test::GameTest {
  protected:

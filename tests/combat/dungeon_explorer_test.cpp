@@ -15,7 +15,7 @@
 namespace vh {
 namespace {
 
-bool Shows(const std::string& out, const std::string& text) { return out.find(text) != std::string::npos; }
+using test::Shows;
 
 class DungeonExplorerTest : public test::GameTest {
  protected:

@@ -18,6 +18,8 @@
 namespace vh {
 namespace {
 
+using test::Shows;
+
 class MerchantTest : public test::GameTest {
  protected:
   void SetUp() override {
@@ -59,7 +61,6 @@ class MerchantTest : public test::GameTest {
     pWeaponDamage = 100000000;
     pWeaponDura = pWeaponDuraLive = 1000000;
   }
-  static bool Shows(const std::string& out, const std::string& text) { return out.find(text) != std::string::npos; }
   static int Count(const std::string& out, const std::string& text) {
     int n = 0;
     for (size_t at = out.find(text); at != std::string::npos; at = out.find(text, at + 1)) ++n;

@@ -12,6 +12,8 @@
 namespace vh {
 namespace {
 
+using test::Shows;
+
 constexpr const char* kSword = "Iron Sword.2.10.12.30.\n";
 
 class TradeScreensTest : public test::GameTest {
@@ -38,7 +40,6 @@ class TradeScreensTest : public test::GameTest {
     SellInventory();
     return TakeOutput();
   }
-  static bool Shows(const std::string& out, const std::string& text) { return out.find(text) != std::string::npos; }
 };
 
 bool FailingRename(const std::string&, const std::string&) { return false; }

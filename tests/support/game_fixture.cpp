@@ -76,4 +76,13 @@ void GameTest::WriteFile(const std::string& path, const std::string& content) co
 
 void GameTest::Seed(unsigned int seed) { platform::Srand(seed); }
 
+void MakeChampion() {
+  player_Hp = player_Hp_Max = 1000000;
+  player_Agi = 1000000;
+  reqxp = 2000000000;
+  pWeaponName = "Test Blade";
+  pWeaponDamage = 100000000;
+  pWeaponDura = pWeaponDuraLive = 1000000;
+}
+
 }  // namespace vh::test

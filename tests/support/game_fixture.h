@@ -40,6 +40,13 @@ class GameTest : public ::testing::Test {
   std::streambuf* old_cout_ = nullptr;
 };
 
+// True when the console text holds `text`.
+inline bool Shows(const std::string& out, const std::string& text) { return out.find(text) != std::string::npos; }
+
+// A player who wins every fight with one blow of the weapon attack and never
+// levels up on the way.
+void MakeChampion();
+
 // A fresh copy of data/ in a new temporary folder.
 std::filesystem::path MakeGameFolder();
 

@@ -14,6 +14,9 @@
 namespace vh {
 namespace {
 
+using test::Shows;
+using test::MakeChampion;
+
 class BeastsTest : public test::GameTest {
  protected:
   void SetUp() override {
@@ -27,21 +30,11 @@ class BeastsTest : public test::GameTest {
     RegionSubtype = "";
     RegionLevel = 3;
   }
-  // A player who wins every fight with one blow (the weapon attack, "2").
-  void MakeChampion() {
-    player_Hp = player_Hp_Max = 1000000;
-    player_Agi = 1000000;
-    reqxp = 2000000000;
-    pWeaponName = "Test Blade";
-    pWeaponDamage = 100000000;
-    pWeaponDura = pWeaponDuraLive = 1000000;
-  }
   static std::string Blows(int n) {
     std::string typed;
     for (int k = 0; k < n; ++k) typed += "2\n";
     return typed;
   }
-  static bool Shows(const std::string& out, const std::string& text) { return out.find(text) != std::string::npos; }
 };
 
 TEST_F(BeastsTest, BattleRemnantsMoveTheLevelOnlyFromTwoUp) {

@@ -14,6 +14,8 @@
 namespace vh {
 namespace {
 
+using test::Shows;
+
 class EndingTest : public test::GameTest {
  protected:
   void SetUp() override {
@@ -26,7 +28,6 @@ class EndingTest : public test::GameTest {
     RegionLevel = 3;
     RegionSize = 10;
   }
-  static bool Shows(const std::string& out, const std::string& text) { return out.find(text) != std::string::npos; }
 };
 
 TEST_F(EndingTest, AFirstDrawAtLevel128UsesItUp) {

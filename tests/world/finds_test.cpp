@@ -16,6 +16,8 @@
 namespace vh {
 namespace {
 
+using test::Shows;
+
 class FindsTest : public test::GameTest {
  protected:
   void SetUp() override {
@@ -42,7 +44,6 @@ class FindsTest : public test::GameTest {
     for (int n = 0; n < 60; ++n) typed += "1\n";
     SetInput(typed);
   }
-  bool Shows(const std::string& out, const std::string& text) { return out.find(text) != std::string::npos; }
 };
 
 TEST_F(FindsTest, BoilingCoinAtLevelNineOrInAHellzone) {

@@ -17,6 +17,9 @@
 namespace vh {
 namespace {
 
+using test::Shows;
+using test::MakeChampion;
+
 class StrangersTest : public test::GameTest {
  protected:
   void SetUp() override {
@@ -31,15 +34,6 @@ class StrangersTest : public test::GameTest {
     RegionLevel = 3;
     AsciiGone = 1;
   }
-  void MakeChampion() {
-    player_Hp = player_Hp_Max = 1000000;
-    player_Agi = 1000000;
-    reqxp = 2000000000;
-    pWeaponName = "Test Blade";
-    pWeaponDamage = 100000000;
-    pWeaponDura = pWeaponDuraLive = 1000000;
-  }
-  static bool Shows(const std::string& out, const std::string& text) { return out.find(text) != std::string::npos; }
 };
 
 TEST_F(StrangersTest, MadWomanHealsForExactlyTenCoins) {
