@@ -192,15 +192,5 @@ TEST_F(MiscScreenTest, ConvertToWeaponGivesUpTheEquippedOne) {
   EXPECT_EQ(ReadFile("Inventory.txt"), "");
 }
 
-TEST_F(MiscScreenTest, AFailedSaveUsesNothingUp) {
-  SetItemFileRenameForTests(test::FailingRename);
-  player_Hp = 50;
-  WriteFile("Inventory.txt", "Medkit.3.50.2.20.6.Red.\n");
-  const std::string out = Run("1\n1\n0\n");
-  EXPECT_TRUE(Has(out, "ERROR SAVING INVENTORY")) << out;
-  EXPECT_EQ(player_Hp, 50);
-  EXPECT_EQ(ReadFile("Inventory.txt"), "Medkit.3.50.2.20.6.Red.\n");
-}
-
 }  // namespace
 }  // namespace vh

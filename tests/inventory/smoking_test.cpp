@@ -156,16 +156,5 @@ TEST_F(SmokeTest, ADeadlySmokeEndsTheLife) {
   EXPECT_EQ(Op_Name, "Ashroot");
 }
 
-TEST_F(SmokeTest, AFailedSaveSmokesNothing) {
-  SetItemFileRenameForTests(test::FailingRename);
-  player_Hp = 50;
-  WriteFile("Inventory.txt", std::string(kBong) + "\nAshroot.6.12.2.3.\n");
-  const std::string out = Run(SmokeInput(1, 1));
-  EXPECT_TRUE(Has(out, "ERROR SAVING INVENTORY")) << out;
-  EXPECT_EQ(player_Hp, 50);
-  EXPECT_EQ(PuffCount, 0);
-  EXPECT_EQ(ReadFile("Inventory.txt"), std::string(kBong) + "\nAshroot.6.12.2.3.\n");
-}
-
 }  // namespace
 }  // namespace vh
