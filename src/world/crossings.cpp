@@ -7,15 +7,12 @@
 #include <array>
 #include <string>
 
-#include "items/loot.h"
-#include "items/state.h"
-#include "inventory/inventory.h"
+#include "combat/state.h"
 #include "platform/numbers.h"
 #include "shell/game_over.h"
 #include "shell/roll.h"
 #include "shell/screens.h"
 #include "shell/state.h"
-#include "combat/state.h"
 #include "world/encounter_steps.h"
 #include "world/encounters.h"
 #include "world/state.h"
