@@ -27,13 +27,13 @@ class CorpsesTest : public test::GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
-    Region("Desert", "", 3);
+    SetRegion("Desert", "", 3);
   }
-  void Region(const char* type, const char* subtype, int level) {
+  void SetRegion(const char* type, const char* subtype, int level) {
     PlayerName = "Tess";
     player_Level = 1;
     player_Int = 10;
-    vh::Region = 1;
+    Region = 1;
     RegionName = "Cinder Flats";
     RegionType = type;
     RegionSubtype = subtype;
@@ -88,14 +88,14 @@ TEST_F(CorpsesTest, ScorchedCorpseAtLevelNineOrInAHellzone) {
                         {"Mountains", "Titan", 9, " laying against a stretch of rock"},
                         {"Craters", "Hellzone", 1, " laying among the crater rock"}};
   for (const Case& c : cases) {
-    Region(c.type, c.subtype, c.level);
+    SetRegion(c.type, c.subtype, c.level);
     WriteFile("Loot.txt", "");
     SetInput("\n");
     RoadsideCorpse();
     EXPECT_EQ(AfterHeader(TakeOutput()), std::string("you pass by a completely scorched corpse") + c.place + "\n");
     EXPECT_TRUE(test::LootPile().empty()) << c.type;
     EXPECT_FLOAT_EQ(MerchantMoney, 0.0f);
-    EXPECT_EQ(vh::Region, 0);
+    EXPECT_EQ(Region, 0);
   }
 }
 
@@ -113,14 +113,14 @@ TEST_F(CorpsesTest, ACorpseLeftUnsearchedUsesTheAreaAndPaysNothing) {
   EXPECT_LE(items, 5u);
   EXPECT_GE(MerchantMoney, 10.0f);
   EXPECT_LE(MerchantMoney, 50.0f);
-  EXPECT_EQ(vh::Region, 0);
+  EXPECT_EQ(Region, 0);
 }
 
 TEST_F(CorpsesTest, NoAmbushAndNoMineInADeadLandOrNoMansLand) {
   for (const char* subtype : {"Dead", "Nomans"}) {
     std::set<int> rolls;
     for (unsigned seed = 1; seed <= 60; ++seed) {
-      Region("Mountains", subtype, 5);
+      SetRegion("Mountains", subtype, 5);
       xp = 0;
       player_Money = 100.0f;
       platform::Srand(seed);
@@ -144,7 +144,7 @@ TEST_F(CorpsesTest, NoAmbushAndNoMineInADeadLandOrNoMansLand) {
 
 TEST_F(CorpsesTest, AWonAmbushMakesTheRegionSaferAndLeavesNoSurrenderOffer) {
   const auto setup = [this] {
-    Region("Desert", "", 3);
+    SetRegion("Desert", "", 3);
     test::MakeChampion();
     // Low enough for a surrender offer against a raider who may give one.
     player_Hp_Max = 4'000'000;
@@ -167,7 +167,7 @@ TEST_F(CorpsesTest, AWonAmbushMakesTheRegionSaferAndLeavesNoSurrenderOffer) {
 
 TEST_F(CorpsesTest, NoAmbushAtLevelTwoOrBelow) {
   for (int level : {1, 2}) {
-    const auto setup = [this, level] { Region("City-Ruins", "", level); };
+    const auto setup = [this, level] { SetRegion("City-Ruins", "", level); };
     // Randomiser 1 at the end is the roll of 15 that brings the ambush above
     // level 2 (the mine's roll of 10 is told apart by its text).
     const std::string out =
@@ -176,7 +176,7 @@ TEST_F(CorpsesTest, NoAmbushAtLevelTwoOrBelow) {
     EXPECT_FALSE(Shows(out, "raiders")) << "seed " << seed_;
     EXPECT_FALSE(Shows(out, "With the body looted")) << "seed " << seed_;
     EXPECT_EQ(RegionLevel, level);
-    EXPECT_EQ(vh::Region, 0);
+    EXPECT_EQ(Region, 0);
   }
 }
 
@@ -198,7 +198,7 @@ TEST_F(CorpsesTest, TheCorpsesLandmine) {
   };
   for (const Case& c : cases) {
     const auto setup = [this] {
-      Region("Desert", "Trap", 3);
+      SetRegion("Desert", "Trap", 3);
       player_Hp = player_Hp_Max = 100;
       xp = 0;
     };
@@ -221,7 +221,7 @@ TEST_F(CorpsesTest, TheCorpsesLandmine) {
 
   // A blast that kills waits for a key and names the landmine.
   for (int seed = 1; seed <= 400; ++seed) {
-    Region("Desert", "Trap", 3);
+    SetRegion("Desert", "Trap", 3);
     player_Hp = 5;
     platform::Srand(static_cast<unsigned>(seed));
     SetInput(Then("1\n0\n"));
@@ -257,7 +257,7 @@ TEST_F(CorpsesTest, TheDirtPileIsRedrawnInHellzonesAndTrapRegions) {
       {"Titan", {{9, 8}}, kMine},
   };
   for (const Case& c : cases) {
-    Region("Craters", c.subtype, 4);
+    SetRegion("Craters", c.subtype, 4);
     player_Hp = player_Hp_Max = 100;
     test::ScriptRolls(c.rolls);
     SetInput("1\n");
@@ -267,7 +267,7 @@ TEST_F(CorpsesTest, TheDirtPileIsRedrawnInHellzonesAndTrapRegions) {
     if (*c.starts == '\0') {
       EXPECT_EQ(out, "");
     }
-    EXPECT_EQ(vh::Region, 0);
+    EXPECT_EQ(Region, 0);
   }
 }
 
@@ -297,7 +297,7 @@ TEST_F(CorpsesTest, WhatTheDirtPileHolds) {
        10},
   };
   for (const Case& c : cases) {
-    Region("Desert", c.subtype, 2);
+    SetRegion("Desert", c.subtype, 2);
     xp = 0;
     test::ScriptRolls({{9, c.outcome}});
     SetInput("1\n\n");
@@ -309,11 +309,11 @@ TEST_F(CorpsesTest, WhatTheDirtPileHolds) {
   }
 
   // Moving on uses the area and shows nothing more.
-  Region("Desert", "", 2);
+  SetRegion("Desert", "", 2);
   SetInput("2\n");
   StrangeDirtPile();
   EXPECT_TRUE(test::EndsWith(TakeOutput(), "1) Approach it\n2) Move on\n\n0) Inventory\n"));
-  EXPECT_EQ(vh::Region, 0);
+  EXPECT_EQ(Region, 0);
 }
 
 TEST_F(CorpsesTest, TheDirtPilesStashesAndAnts) {
@@ -325,7 +325,7 @@ TEST_F(CorpsesTest, TheDirtPilesStashesAndAnts) {
   const Case cases[] = {{0, "you approach the pile of dirt and find a small stash of loot\n", 0},
                         {6, "you approach the pile of dirt and find a small stockpile of gathered plants\n", 6}};
   for (const Case& c : cases) {
-    Region("Desert", "", 2);
+    SetRegion("Desert", "", 2);
     test::ScriptRolls({{9, c.outcome}});
     SetInput("1\n0\n");
     StrangeDirtPile();
@@ -340,7 +340,7 @@ TEST_F(CorpsesTest, TheDirtPilesStashesAndAnts) {
 
   // The ant hill: 3 to 7 ants, all fought; a lone ant is one fight.
   test::MakeChampion();
-  Region("Desert", "", 2);
+  SetRegion("Desert", "", 2);
   test::ScriptRolls({{9, 1}});
   SetInput(Then("1\n"));
   StrangeDirtPile();
@@ -352,7 +352,7 @@ TEST_F(CorpsesTest, TheDirtPilesStashesAndAnts) {
   EXPECT_LE(ants, 7);
   EXPECT_EQ(CountOf(out, "you killed the "), ants);
 
-  Region("Desert", "", 2);
+  SetRegion("Desert", "", 2);
   test::ScriptRolls({{9, 2}});
   SetInput(Then("1\n"));
   StrangeDirtPile();
@@ -363,7 +363,7 @@ TEST_F(CorpsesTest, TheDirtPilesStashesAndAnts) {
 
 TEST_F(CorpsesTest, TheCorpseInTheDitch) {
   // Left: nothing paid, the pile unseen.
-  Region("Desert", "", 2);
+  SetRegion("Desert", "", 2);
   player_Money = 100.0f;
   test::ScriptRolls({{9, 5}});
   SetInput("1\n2\n");
@@ -374,7 +374,7 @@ TEST_F(CorpsesTest, TheCorpseInTheDitch) {
   EXPECT_FLOAT_EQ(player_Money, 100.0f);
 
   // Looted outside a Trap region: the money, then 3 x Int experience.
-  Region("Desert", "", 2);
+  SetRegion("Desert", "", 2);
   xp = 0;
   test::ScriptRolls({{9, 5}});
   SetInput("1\n1\n0\n");
@@ -391,7 +391,7 @@ TEST_F(CorpsesTest, TheCorpseInTheDitch) {
 TEST_F(CorpsesTest, HellzoneAntsAndCorpsesAtLevelNineAreFoughtToTheEnd) {
   test::MakeChampion();
   Looter = 1;
-  Region("Mountains", "Hellzone", 9);
+  SetRegion("Mountains", "Hellzone", 9);
   test::ScriptRolls({{9, 3}, {3, 1}});
   SetInput(Then("1\n") + "0\n");
   StrangeDirtPile();
@@ -402,28 +402,28 @@ TEST_F(CorpsesTest, HellzoneAntsAndCorpsesAtLevelNineAreFoughtToTheEnd) {
   const size_t stockpile = test::LootPile().size();
   EXPECT_GE(stockpile, 1u);
   EXPECT_LE(stockpile, 11u);
-  EXPECT_EQ(vh::Region, 0);
+  EXPECT_EQ(Region, 0);
 
   // The ant hill of a level-9 Titan region.
-  Region("Desert", "Titan", 9);
+  SetRegion("Desert", "Titan", 9);
   test::ScriptRolls({{9, 1}});
   SetInput(Then("1\n"));
   StrangeDirtPile();
   EXPECT_GE(CountOf(TakeOutput(), "you killed the "), 3);
 
   // The grave's corpse rises in a level-9 Hellzone.
-  Region("Craters", "Hellzone", 9);
+  SetRegion("Craters", "Hellzone", 9);
   SetInput(Then(""));
   MakeshiftGrave();
   out = TakeOutput();
   EXPECT_TRUE(Shows(out, "you notice the earth moving and soon a corpse rises from the ground\n")) << out;
   EXPECT_TRUE(Shows(out, "you killed the " + Op_Name + "\n"));
-  EXPECT_EQ(vh::Region, 0);
+  EXPECT_EQ(Region, 0);
 }
 
 TEST_F(CorpsesTest, TheAmbushInALevelEightTitanRegionEnds) {
   const auto setup = [this] {
-    Region("Desert", "Titan", 8);
+    SetRegion("Desert", "Titan", 8);
     test::MakeChampion();
   };
   const std::string out = FirstSeedWhere(setup, &RoadsideCorpse, Then("1\n0\n"),
@@ -436,12 +436,12 @@ TEST_F(CorpsesTest, TheGraveNamesTheBuried) {
   bool named = false;
   bool initials = false;
   for (unsigned seed = 1; seed <= 40 && !(named && initials); ++seed) {
-    Region("Desert", "", 3);
+    SetRegion("Desert", "", 3);
     platform::Srand(seed);
     SetInput("\n");
     MakeshiftGrave();
     const std::string out = AfterHeader(TakeOutput());
-    EXPECT_EQ(vh::Region, 0);
+    EXPECT_EQ(Region, 0);
     EXPECT_FALSE(Shows(out, "rises")) << "fought only in a Hellzone";
     const std::string name_head = "You find a small makeshift grave, on the wooden grave marker the name '";
     const std::string initials_head = "You find a small makeshift grave, on the wooden grave marker the initials '";
@@ -472,7 +472,7 @@ TEST_F(CorpsesTest, TheOldCarcassNamesACreature) {
   const std::string out = AfterHeader(TakeOutput());
   ASSERT_FALSE(Op_Name.empty());
   EXPECT_EQ(out, "You find the corpse of a " + Op_Name + ", it's clearly been here for a while\n");
-  EXPECT_EQ(vh::Region, 0);
+  EXPECT_EQ(Region, 0);
 }
 
 }  // namespace
