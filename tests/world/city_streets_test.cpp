@@ -395,6 +395,38 @@ TEST_F(CityStreetsTest, RaiderStoreSetsUpEveryTradeAfresh) {
   }
 }
 
+TEST_F(CityStreetsTest, RaiderStoreFightsEndTheVisit) {
+  MakeChampion();
+  WriteFile("Inventory.txt", "");
+  RaiderBlood = 1;
+  // Robbing the trader: the rest of the gang, 1 to 6, charges.
+  test::ScriptRolls({{6, 5}});
+  std::string input = "1\n1\n3\n2\n0\n";
+  for (int k = 0; k < 6; ++k) input += "2\n";
+  SetInput(input + "\n");
+  RuinedStorefront();
+  std::string out = TakeOutput();
+  EXPECT_TRUE(Shows(out, "upon seeing their friend dead the rest of the raiders charge for you\n")) << out;
+  EXPECT_TRUE(Shows(out, "with the gang dead you move on\n")) << out;
+  EXPECT_EQ(CountOf(out, "1) Trade your spoils"), 1);
+  EXPECT_EQ(TraderDead, 1);
+  EXPECT_EQ(Region, 0);
+
+  // Attacking them: 2 to 7 raiders, then their spoils.
+  Region = 1;
+  test::ScriptRolls({{6, 5}});
+  input = "1\n2\n";
+  for (int k = 0; k < 7; ++k) input += "2\n";
+  SetInput(input + "0\n\n");
+  RuinedStorefront();
+  out = TakeOutput();
+  EXPECT_TRUE(Shows(out, ", they charge out to defend the storefront\n")) << out;
+  EXPECT_TRUE(Shows(out, " Raider's Health : ")) << out;
+  EXPECT_TRUE(Shows(out, "with the gang dead you take your spoils\n")) << out;
+  EXPECT_EQ(CountOf(out, "1) Trade your spoils"), 1);
+  EXPECT_EQ(Region, 0);
+}
+
 TEST_F(CityStreetsTest, StorefrontMerchantHasAPriceFactor) {
   for (int k = 0; k < 6; ++k) {
     Region = 1;
