@@ -455,6 +455,7 @@ void HellzoneNomads() {
                                    "and move closer"},
                                   {{"1) Try to run"}, {"2) Attack"}});
   const int nomads = Roll(5) + 3;
+  EncounterPop = nomads;
   MakePreset(11);
   if (choice == 1) {
     if (RollR(2) == 1) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "support/text.h"
 #include "world/encounter_table.h"
 #include "world/encounters.h"
+#include "world/explore.h"
 #include "world/loot_pile.h"
 #include "world/roll_script.h"
 
@@ -787,54 +789,70 @@ std::string RandomAnswers(std::mt19937& pick, int answers) {
   return input;
 }
 
+// Each region is played by the exploration itself in developer mode: every
+// pass is asked for a street encounter, random answers follow, and whatever
+// they leave over is read by the next prompts as a player's typing would be.
 TEST_F(CityStreetsTest, TwoHundredRegionsOfStreetsWithRandomAnswers) {
   const int family[] = {1, 6, 9, 11, 15, 16, 22, 24, 27, 32};
+  // A line that each encounter shows on most of its paths.
+  const char* seen_lines[] = {"pothole",   "pile of bones", "storefront", "glass", "raider outpost",
+                              "bottles",   "nomad",         "weapon trader", "collapsed skyscraper",
+                              "charred row of buildings"};
   const char* subtypes[] = {"", "Titan", "Stormy", "Nomans", "Warzone", "Dead", "Hellzone", "Trap"};
   std::mt19937 pick(2026);
-  int encounters = 0;
+  std::vector<int> seen(10, 0);
   int lives_ended = 0;
+  int regions_ended = 0;
   for (int r = 0; r < 200; ++r) {
     ResetToStart();
     PlayerName = "Tess";
     AsciiGone = 1;
+    ForceEncounter = 1;
     player_Level = 1 + r % 12;
     player_Int = 5 + r % 25;
     player_Money = static_cast<float>(pick() % 300);
     RaiderBlood = r % 3 == 0 ? 1 : 0;
     NomadFriend = r % 4 == 0 ? 1 : 0;
     if (r % 5 == 0) MakeChampion();
+    Region = 1;
     RegionName = "Ash Row";
     RegionType = "City-Ruins";
     RegionSubtype = subtypes[r % 8];
     RegionLevel = 1 + (r / 8) % 9;
-    RegionSize = 5;
+    RegionSize = 4;
+    RegionExplored = 0;
     Seed(static_cast<unsigned int>(9000 + r));
-    SCOPED_TRACE("region " + std::to_string(r));
-    for (int area = 0; area < RegionSize; ++area) {
-      Region = 1;
-      SetInput(RandomAnswers(pick, 60));
-      ++encounters;
-      try {
-        RunEncounter(family[pick() % 10]);
-      } catch (const LifeOver&) {
-        ++lives_ended;
-        break;
-      } catch (const platform::InputEnded&) {
-      }
-      if (player_Hp < 1) {
-        ++lives_ended;
-        break;
-      }
+    std::string input;
+    for (int pass = 0; pass < 12; ++pass) {
+      input += std::to_string(family[pick() % 10]) + "\n" + RandomAnswers(pick, 14);
     }
+    SetInput(input);
+    SCOPED_TRACE("region " + std::to_string(r));
+    try {
+      Explore();
+      ++regions_ended;
+    } catch (const LifeOver&) {
+      ++lives_ended;
+    } catch (const platform::InputEnded&) {
+    }
+    const std::string out = TakeOutput();
+    for (size_t k = 0; k < seen.size(); ++k) seen[k] += Shows(out, seen_lines[k]) ? 1 : 0;
     for (const char* file : {kInventoryFile, kLootFile}) {
       const std::string bad = test::InvalidItemLineOf(ReadFile(file));
       EXPECT_EQ(bad, "") << "invalid line in " << file;
     }
-    TakeOutput();
     if (HasFailure()) break;
   }
-  EXPECT_GT(encounters, 200);
+  std::string tally;
+  for (size_t k = 0; k < seen.size(); ++k) {
+    EXPECT_GT(seen[k], 0) << seen_lines[k];
+    tally += " " + std::to_string(family[k]) + ":" + std::to_string(seen[k]);
+  }
+  // The console is captured; the tally goes to the error stream.
+  std::cerr << "[streets] 200 regions: " << regions_ended << " ended, " << lives_ended
+            << " lives ended; regions showing each encounter" << tally << "\n";
   EXPECT_GT(lives_ended, 0);
+  EXPECT_GT(regions_ended, 0);
 }
 
 }  // namespace
