@@ -3,10 +3,8 @@
 // prisoners, and the wall of bones that makes the region more dangerous.
 #include <string>
 
-#include "combat/battle.h"
 #include "combat/creatures.h"
 #include "combat/state.h"
-#include "items/state.h"
 #include "platform/numbers.h"
 #include "settlements/factions.h"
 #include "shell/roll.h"

@@ -5,9 +5,7 @@
 // the egg shells.
 #include <string>
 
-#include "combat/battle.h"
 #include "combat/state.h"
-#include "items/state.h"
 #include "platform/numbers.h"
 #include "shell/roll.h"
 #include "shell/screens.h"
