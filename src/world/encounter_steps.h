@@ -184,6 +184,11 @@ bool GroupFight(int members, bool clear = true, const std::function<void()>& las
 // once made (a word put before its name).
 bool GangFight(int members, const std::function<void()>& after_leader = {});
 
+// A titan charging out of the dark: the generator's creature, its upgrade,
+// opening + Op_Name + " charges at you!", the key wait, the fight and, when it
+// was won, the crate it carried: crate_items items of any kind.
+void TitanCharges(const TitanUpgrade& upgrade, const std::string& opening, int crate_items);
+
 // ---- loot ----
 
 // Item type codes of a loot request.
