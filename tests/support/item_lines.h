@@ -28,8 +28,8 @@ inline bool ValidItemLine(const std::string& text) {
   return true;
 }
 
-// The first invalid line of an item file, or "" when all are valid.
-inline std::string InvalidLineOf(const std::string& content) {
+// The first invalid line of an item file's content, or "" when all are valid.
+inline std::string InvalidItemLineOf(const std::string& content) {
   std::stringstream in(content);
   for (std::string one; std::getline(in, one);) {
     if (!ValidItemLine(one)) return one.empty() ? "(an empty line)" : one;

@@ -76,7 +76,7 @@ TEST_F(HighRegionsRunTest, TwoHundredRegionsWithRandomAnswers) {
       ++answers_used_up;
     }
     for (const char* file : {"Inventory.txt", "Loot.txt"}) {
-      const std::string bad = test::InvalidLineOf(ReadFile(file));
+      const std::string bad = test::InvalidItemLineOf(ReadFile(file));
       ASSERT_EQ(bad, "") << "an invalid line in " << file << " after region " << n;
     }
   }
