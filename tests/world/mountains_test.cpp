@@ -300,10 +300,11 @@ TEST_F(MountainsTest, FallenBoulderCrushedWhatever) {
 
 TEST_F(MountainsTest, MonkSpeaksAsOftenAsAsked) {
   test::ScriptRolls({{9, 1}, {19, 6}, {19, 17}});
-  SetInput("3\n3\n4\n");
+  // A visit to the inventory in between brings his prompt back as well.
+  SetInput("3\n0\n0\n3\n4\n");
   TheMonk();
   const std::string out = TakeOutput();
-  EXPECT_EQ(CountOf(out, "he is humming quietly with his eyes closed\n1) Push him\n"), 3) << out;
+  EXPECT_EQ(CountOf(out, "he is humming quietly with his eyes closed\n1) Push him\n"), 4) << out;
   EXPECT_TRUE(Shows(out, "he speaks 'Only death is certain'\nPress any key to continue . . . \n\f\n"));
   EXPECT_TRUE(Shows(out, "he makes a clicking sound which echoes very peculiarly off the cliff edge\n"));
   EXPECT_EQ(Region, 0);
