@@ -200,19 +200,16 @@ void TitanPack() {
   Con() << "You are spotted by a pack of " << EncounterPop << " Titans, they charge forth\n";
   KeyWait();
   // Every titan of the pack is a creature of its own; each one killed adds 10
-  // items to what they carried.
+  // items to what they carried, and a flight passes one by.
   int pile = 0;
-  while (EncounterPop != 0) {
-    MonsterGenerator();
-    ApplyTitanUpgrade(kTitan);
-    Combat();
-    // A flight takes its titan off inside Combat.
-    if (Flee == 0) {
-      pile += 10;
-      --EncounterPop;
-    }
-  }
-  if (Flee == 0) {
+  const bool last_won = FightEachAfresh(
+      EncounterPop,
+      [] {
+        MonsterGenerator();
+        ApplyTitanUpgrade(kTitan);
+      },
+      [&pile] { pile += 10; });
+  if (last_won) {
     Con() << "With the Titans out of the way you notice they were carrying a large crate full of loot they had "
              "pillaged from a nearby settlement\n";
     KeyWait();

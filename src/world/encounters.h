@@ -95,4 +95,24 @@ void TitanKing();
 void OldPillar();
 void TitanSkullHive();
 
+// Faction patrols of slots 1, 2 and 3 (faction_patrols.cpp).
+void FactionPatrol1();
+void FactionPatrol2();
+void FactionPatrol3();
+
+// The raider toll gate, the sinkhole and the wall of bones (raider_lands.cpp).
+void RaiderTollGate();
+void Sinkhole();
+void WallOfBones();
+
+// The reaver toll post, the war's traces and remains found anywhere
+// (reavers_and_warzone.cpp).
+void ReaverTollPost();
+void MilitaryCheckpoint();
+void Battlefield();
+void Trenches();
+void Watchtower();
+void FalloutShelter();
+void EggShells();
+
 }  // namespace vh

@@ -99,8 +99,8 @@ int PassingValue(int n) { return n == 3 || n == 124 ? 1 : 0; }
 // numbers off this list and the gate checks them from then on.
 const std::set<int> kNotBuiltYet = {
     33, 34, 35, 36, 37, 38, 39, 40, 41, 43, 45, 46, 47, 48, 50, 51, 52, 58, 59, 60, 61, 62, 63, 64, 66, 68,
-    69, 71, 73, 77, 78, 83, 84, 85, 86, 87, 90, 91, 92, 101, 102, 103, 104, 105, 121, 137, 138, 139, 140, 143,
-    144, 145, 146, 147, 148, 150, 151, 152, 156, 157, 162, 164, 165, 166, 167};
+    69, 71, 73, 77, 78, 83, 87, 90, 92, 103, 104, 105, 121, 137, 138, 139, 140, 143, 152, 156, 157, 162, 164,
+    165, 166, 167};
 
 // The numbers that hold nothing or only test their region.
 const std::set<int> kEmptyNumbers = {10, 56, 42, 44, 49, 53, 54, 55, 57, 65, 67, 70, 72, 74,
@@ -163,6 +163,7 @@ TEST_F(EncounterGateTest, EveryNumberRunsExactlyWhereItsConditionsHold) {
       FactType1 = s.fact[0];
       FactType2 = s.fact[1];
       FactType3 = s.fact[2];
+      FactPop1 = FactPop2 = FactPop3 = 50;
       std::string answers;
       for (int k = 0; k < 40; ++k) answers += "1\n";
       SetInput(answers);
