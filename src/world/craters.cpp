@@ -185,11 +185,7 @@ void DeadCraterBeasts() {
   if (!IsType("Craters")) return;
   Frame();
   Con() << "You find a pile of dead Crater Beasts, looks like someone's been hunting them\n";
-  if (RegionLevel > 1) {
-    Note("-1 Region Level");
-    --RegionLevel;
-    XpNote(IntTimes(2));
-  }
+  LowerRegionLevel(2);
   EndArea();
 }
 
