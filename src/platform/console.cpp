@@ -21,7 +21,10 @@ volatile sig_atomic_t g_raw_saved = 0;  // the terminal is in raw mode, g_saved 
 struct termios g_saved {};
 int g_raw_fd = -1;
 
-bool UseColour() { return StdoutIsTerminal() && std::getenv("NO_COLOR") == nullptr; }
+bool UseColour() {
+  static const bool allowed = std::getenv("NO_COLOR") == nullptr;
+  return StdoutIsTerminal() && allowed;
+}
 
 // ANSI colour for a console attribute: bit 1 blue, 2 green, 4 red, 8 bright.
 void WriteAttribute(int attribute) {
@@ -88,8 +91,16 @@ std::ostream& Out() { return std::cout; }
 
 void Write(std::string_view text) { std::cout << text; }
 
-bool StdoutIsTerminal() { return !g_plain && isatty(STDOUT_FILENO) == 1; }
-bool StdinIsTerminal() { return !g_plain && isatty(STDIN_FILENO) == 1; }
+// Asked once: what standard output and input are does not change while the
+// game runs, and every colour, clear and key wait wants to know.
+bool StdoutIsTerminal() {
+  static const bool terminal = isatty(STDOUT_FILENO) == 1;
+  return !g_plain && terminal;
+}
+bool StdinIsTerminal() {
+  static const bool terminal = isatty(STDIN_FILENO) == 1;
+  return !g_plain && terminal;
+}
 
 void SetPlainConsoleForTests(bool plain) { g_plain = plain; }
 
