@@ -40,8 +40,12 @@ game = os.path.join(work, "game")
 env = dict(os.environ, VHARNE_SEED="7", VHARNE_AUDIO="off")
 vharne = os.environ.get("VHARNE_BENCH_GAME") or os.path.join(build, "vharne")
 
-def run(argv, stdin_path, out=subprocess.DEVNULL, extra_env=None):
+def run(argv, stdin_path, out=subprocess.DEVNULL, extra_env=None, piped=True):
     with open(stdin_path, "rb") as stdin:
+        if not piped:
+            start = time.perf_counter()
+            subprocess.run(argv, stdin=stdin, stdout=out, stderr=subprocess.DEVNULL, cwd=game, env=extra_env or env)
+            return time.perf_counter() - start
         # Through a pipe, as a player's terminal would not be: `cat` reads it.
         start = time.perf_counter()
         game_proc = subprocess.Popen(argv, stdin=stdin, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
@@ -82,7 +86,9 @@ def write_floor(name, stdin_path, runs):
 # Start-up: the title and out.
 title = os.path.join(work, "title.in")
 open(title, "w").write("4\n")
-t_game, t_hello = side_by_side(([vharne], title), ([os.path.join(build, "bench_hello")], title), 41)
+hello = [os.path.join(build, "bench_hello")]
+t_game, t_hello = side_by_side(([vharne], title, subprocess.DEVNULL, None, False),
+                               (hello, title, subprocess.DEVNULL, None, False), 41)
 print(f"start-up, sound off:      {t_game * 1000:8.2f} ms   hello-world {t_hello * 1000:8.2f} ms   ratio {t_game / t_hello:5.2f}")
 
 # Developer mode: 10,000 passes of an encounter that is not built yet.
