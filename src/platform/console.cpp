@@ -22,10 +22,7 @@ volatile sig_atomic_t g_raw_saved = 0;  // the terminal is in raw mode, g_saved 
 struct termios g_saved {};
 int g_raw_fd = -1;
 
-bool UseColour() {
-  static const bool allowed = std::getenv("NO_COLOR") == nullptr;
-  return StdoutIsTerminal() && allowed;
-}
+bool UseColour() { return StdoutIsTerminal() && std::getenv("NO_COLOR") == nullptr; }
 
 // The console's normal colour: on a terminal, its own default foreground, so
 // normal text reads on light and dark backgrounds alike.
