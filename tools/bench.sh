@@ -8,7 +8,9 @@
 #     same writes (the writes are taken from one run under strace);
 #   - for each creature site far from its band, the median and worst time of
 #     a generator call over many seeds, with the passes it took.
-# Not part of the test command.
+# Not part of the test command. The game folder is a fresh copy of data/ in
+# the temporary folder (TMPDIR=/dev/shm puts it in memory, apart from the
+# disk's own cost of the item files the game rewrites).
 #
 #   bash tools/bench.sh [creature seeds]      (default 500)
 #
@@ -25,15 +27,17 @@ for tool in python3 strace; do
   command -v "$tool" >/dev/null || { echo "bench.sh needs $tool" >&2; exit 1; }
 done
 
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVHARNE_TESTS=OFF -DVHARNE_BENCH=ON >/dev/null
-cmake --build "$build" -j"$jobs" >/dev/null
-
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+if ! { cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DVHARNE_TESTS=OFF -DVHARNE_BENCH=ON &&
+       cmake --build "$build" -j"$jobs"; } >"$work/build.log" 2>&1; then
+  cat "$work/build.log" >&2
+  exit 1
+fi
 cp -r "$root/data" "$work/game"
 
 python3 - "$build" "$work" "$seeds" <<'EOF'
-import os, random, re, statistics, subprocess, sys, time
+import os, random, re, subprocess, sys, time
 
 build, work, seeds = sys.argv[1], sys.argv[2], sys.argv[3]
 game = os.path.join(work, "game")
@@ -56,16 +60,14 @@ def run(argv, stdin_path, out=subprocess.DEVNULL, extra_env=None, piped=True):
         sink.wait()
         return time.perf_counter() - start
 
-def median_time(argv, stdin_path, runs):
-    return statistics.median(run(argv, stdin_path) for _ in range(runs))
-
 def side_by_side(a, b, runs):
-    # Alternated, so that both see the same machine.
+    # Alternated, so that both see the same machine; the quickest run of each
+    # counts, as the one least disturbed by whatever else the machine does.
     ta, tb = [], []
     for _ in range(runs):
         ta.append(run(*a))
         tb.append(run(*b))
-    return statistics.median(ta), statistics.median(tb)
+    return min(ta), min(tb)
 
 def write_floor(name, stdin_path, runs):
     trace = os.path.join(work, name + ".trace")
@@ -94,7 +96,7 @@ print(f"start-up, sound off:      {t_game * 1000:8.2f} ms   hello-world {t_hello
 # Developer mode: 10,000 passes of an encounter that is not built yet.
 dev = os.path.join(work, "dev.in")
 open(dev, "w").write("616\n1\nBench\n1\n2\n" + "40\n" * 10000)
-t_game, t_floor, size = write_floor("dev", dev, 9)
+t_game, t_floor, size = write_floor("dev", dev, 15)
 print(f"10,000 developer passes:  {t_game * 1000:8.2f} ms   write floor {t_floor * 1000:8.2f} ms   ratio {t_game / t_floor:5.2f}   ({size} bytes)")
 
 # A long session of random answers, as a player mashing keys would give;
