@@ -83,6 +83,15 @@ void LoseMaxHp(long long amount);
 void LoseStr(long long amount);
 void LoseAgi(long long amount);
 
+// ---- the region's danger level ----
+
+// One step up or down, within 1 to 9: the note ("[+1 Region Level]",
+// "[-1 Region Level]") and player_Int x int_times experience. A step that
+// cannot be taken (a level already at 9, or at 1) does nothing at all; true
+// when the step was taken.
+bool RaiseRegionLevel(int int_times);
+bool LowerRegionLevel(int int_times);
+
 // ---- trap roll ----
 
 // What a trap that kills does beyond its text.
@@ -133,6 +142,9 @@ enum class TrapOutcome { kHeavy, kLight, kEscaped };
 // player_Int experience. Health at 0 or below after a hit is fatal. With
 // key_wait every outcome ends with a key wait.
 TrapOutcome TrapRoll(const TrapSite& site, const TrapTexts& texts, bool key_wait = true);
+// The same outcomes for a roll of 0 to 9 drawn by the caller (a roll kept
+// from before a creature was made).
+TrapOutcome TrapOutcomeOf(int roll, const TrapSite& site, const TrapTexts& texts, bool key_wait = true);
 
 // ---- opponents and fights ----
 
@@ -183,6 +195,16 @@ bool GroupFight(int members, bool clear = true, const std::function<void()>& las
 // leader last, made through MakeRaiderBoss; `after_leader` changes the leader
 // once made (a word put before its name).
 bool GangFight(int members, const std::function<void()>& after_leader = {});
+
+// A group fight whose members are each made afresh: make_member runs before
+// every fight with EncounterPop holding the members left (1: the last one).
+// No clear comes before a fight; the battle screen replaces what was shown.
+// A won fight takes its member off EncounterPop, then on_win runs (a faction
+// loses a member). A flight takes its member off inside Combat; when
+// on_flight is given, it runs and the whole fight ends there. Op_Raider is 0
+// afterwards. True when the last fight was won (Flee 0).
+bool FightEachAfresh(int members, const std::function<void()>& make_member,
+                     const std::function<void()>& on_win = {}, const std::function<void()>& on_flight = {});
 
 // ---- loot ----
 
