@@ -6,16 +6,16 @@
 
 #include "combat/battle.h"
 #include "combat/creatures.h"
-#include "combat/dungeons.h"
 #include "combat/state.h"
+#include "core/screens.h"
+#include "core/state.h"
+#include "dungeons/dungeons.h"
 #include "items/item_line.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
 #include "settlements/state.h"
 #include "settlements/town_screens.h"
 #include "shell/header.h"
-#include "shell/screens.h"
-#include "shell/state.h"
 #include "world/state.h"
 
 namespace vh {

@@ -17,6 +17,9 @@
 #include "combat/locks.h"
 #include "combat/moves.h"
 #include "combat/state.h"
+#include "core/roll.h"
+#include "core/screens.h"
+#include "core/state.h"
 #include "items/item_line.h"
 #include "names/names.h"
 #include "names/state.h"
@@ -28,10 +31,7 @@
 #include "settlements/town.h"
 #include "settlements/town_screens.h"
 #include "shell/header.h"
-#include "shell/roll.h"
-#include "shell/screens.h"
 #include "shell/sound_control.h"
-#include "shell/state.h"
 
 namespace vh {
 

@@ -6,6 +6,9 @@
 #include "combat/battle.h"
 #include "combat/creatures.h"
 #include "combat/state.h"
+#include "core/roll.h"
+#include "core/screens.h"
+#include "core/state.h"
 #include "inventory/inventory.h"
 #include "items/loot.h"
 #include "items/state.h"
@@ -15,9 +18,6 @@
 #include "settlements/town.h"
 #include "settlements/town_screens.h"
 #include "shell/header.h"
-#include "shell/roll.h"
-#include "shell/screens.h"
-#include "shell/state.h"
 
 namespace vh {
 

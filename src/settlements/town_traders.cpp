@@ -5,16 +5,16 @@
 #include <climits>
 #include <string>
 
+#include "core/roll.h"
+#include "core/screens.h"
+#include "core/state.h"
 #include "items/generators.h"
 #include "items/state.h"
 #include "platform/numbers.h"
 #include "settlements/state.h"
 #include "settlements/town_screens.h"
 #include "shell/header.h"
-#include "shell/screens.h"
 #include "shell/sound_control.h"
-#include "shell/roll.h"
-#include "shell/state.h"
 
 namespace vh {
 

@@ -1,7 +1,7 @@
 // Mountain encounters.
-#include "shell/screens.h"
-#include "shell/state.h"
-#include "world/encounter_steps.h"
+#include "core/screens.h"
+#include "core/state.h"
+#include "steps/encounter_steps.h"
 #include "world/encounters.h"
 
 namespace vh {

@@ -2,12 +2,12 @@
 // generator and the settlement visit do all the showing.
 #include "world/town_stop.h"
 
-#include "combat/dungeons.h"
+#include "core/screens.h"
+#include "core/state.h"
+#include "dungeons/dungeons.h"
 #include "settlements/town.h"
 #include "shell/header.h"
-#include "shell/screens.h"
 #include "shell/sound_control.h"
-#include "shell/state.h"
 
 namespace vh {
 

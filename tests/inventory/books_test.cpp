@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "core/state.h"
 #include "inventory/item_reader_guard.h"
 #include "inventory/item_screen_fixture.h"
 #include "items/state.h"
-#include "shell/state.h"
 
 namespace vh {
 namespace {

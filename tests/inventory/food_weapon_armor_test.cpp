@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "core/control.h"
+#include "core/state.h"
 #include "inventory/inventory.h"
 #include "inventory/item_files.h"
-#include "inventory/state.h"
 #include "inventory/item_reader_guard.h"
-#include "shell/control.h"
-#include "shell/state.h"
+#include "inventory/state.h"
 #include "support/game_fixture.h"
 
 namespace vh {

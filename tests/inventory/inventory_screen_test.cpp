@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "core/state.h"
 #include "inventory/inventory.h"
 #include "inventory/item_files.h"
+#include "inventory/item_reader_guard.h"
 #include "inventory/state.h"
 #include "platform/input.h"
-#include "shell/state.h"
 #include "support/game_fixture.h"
-#include "inventory/item_reader_guard.h"
 
 namespace vh {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/state.h"
+#include "core/state.h"
 #include "support/game_fixture.h"
 
 namespace vh {

@@ -4,10 +4,10 @@
 #include <set>
 #include <string>
 
+#include "core/state.h"
 #include "items/generators.h"
 #include "items/state.h"
 #include "platform/random.h"
-#include "shell/state.h"
 #include "support/game_fixture.h"
 
 namespace vh {

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "combat/state.h"
+#include "core/state.h"
 #include "inventory/state.h"
 #include "items/generators.h"
 #include "items/item_line.h"
 #include "items/loot.h"
 #include "items/loot_steps.h"
 #include "items/state.h"
-#include "shell/state.h"
 #include "support/game_fixture.h"
 
 namespace vh {

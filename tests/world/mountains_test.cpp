@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell/state.h"
+#include "core/state.h"
 #include "support/game_fixture.h"
 #include "world/encounters.h"
 

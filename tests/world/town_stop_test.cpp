@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "core/state.h"
 #include "settlements/town_fixture.h"
-#include "shell/state.h"
 #include "world/town_stop.h"
 
 namespace vh {

@@ -1,8 +1,11 @@
-#include "world/encounter_steps.h"
+#include "steps/encounter_steps.h"
 
 #include "combat/battle.h"
 #include "combat/creatures.h"
 #include "combat/state.h"
+#include "core/roll.h"
+#include "core/screens.h"
+#include "core/state.h"
 #include "inventory/inventory.h"
 #include "inventory/state.h"
 #include "inventory/trade.h"
@@ -12,11 +15,8 @@
 #include "platform/random.h"
 #include "shell/game_over.h"
 #include "shell/header.h"
-#include "shell/roll.h"
-#include "shell/screens.h"
 #include "shell/sound_control.h"
-#include "shell/state.h"
-#include "world/pass_names.h"
+#include "steps/pass_names.h"
 
 namespace vh {
 

@@ -7,10 +7,12 @@
 #include "combat/battle.h"
 #include "combat/combat_roll.h"
 #include "combat/creatures.h"
-#include "combat/dungeon_events.h"
-#include "combat/dungeon_steps.h"
-#include "combat/dungeons.h"
 #include "combat/state.h"
+#include "core/screens.h"
+#include "core/state.h"
+#include "dungeons/dungeons.h"
+#include "dungeons/events.h"
+#include "dungeons/steps.h"
 #include "inventory/inventory.h"
 #include "inventory/state.h"
 #include "inventory/trade.h"
@@ -19,8 +21,6 @@
 #include "platform/numbers.h"
 #include "shell/game_over.h"
 #include "shell/mutation.h"
-#include "shell/screens.h"
-#include "shell/state.h"
 
 namespace vh {
 namespace {

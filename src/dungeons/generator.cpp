@@ -3,19 +3,19 @@
 #include <array>
 #include <string>
 
-#include "combat/creatures.h"
 #include "combat/combat_roll.h"
-#include "combat/dungeon_steps.h"
-#include "combat/dungeons.h"
+#include "combat/creatures.h"
 #include "combat/locks.h"
 #include "combat/state.h"
+#include "core/screens.h"
+#include "core/state.h"
+#include "dungeons/dungeons.h"
+#include "dungeons/steps.h"
 #include "items/loot.h"
 #include "items/state.h"
 #include "names/names.h"
 #include "platform/numbers.h"
 #include "shell/header.h"
-#include "shell/screens.h"
-#include "shell/state.h"
 
 namespace vh {
 namespace {

@@ -8,19 +8,19 @@
 #include "combat/battle.h"
 #include "combat/combat_roll.h"
 #include "combat/creatures.h"
-#include "combat/dungeon_steps.h"
-#include "combat/dungeons.h"
 #include "combat/moves.h"
 #include "combat/state.h"
+#include "core/screens.h"
+#include "core/state.h"
+#include "dungeons/dungeons.h"
+#include "dungeons/steps.h"
 #include "inventory/inventory.h"
 #include "items/loot.h"
 #include "items/state.h"
 #include "platform/numbers.h"
 #include "settlements/state.h"
 #include "shell/header.h"
-#include "shell/screens.h"
 #include "shell/sound_control.h"
-#include "shell/state.h"
 
 namespace vh {
 namespace {

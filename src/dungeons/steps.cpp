@@ -1,16 +1,16 @@
-#include "combat/dungeon_steps.h"
+#include "dungeons/steps.h"
 
 #include "combat/battle.h"
 #include "combat/combat_roll.h"
 #include "combat/creatures.h"
 #include "combat/state.h"
+#include "core/screens.h"
+#include "core/state.h"
 #include "inventory/inventory.h"
 #include "items/loot.h"
 #include "items/state.h"
 #include "platform/numbers.h"
 #include "shell/header.h"
-#include "shell/screens.h"
-#include "shell/state.h"
 
 namespace vh::dungeon {
 
