@@ -96,7 +96,7 @@ void Screen() {
   Menu();
 }
 
-int Choose(int high) {
+int MenuChoice(int high) {
   Randomiser = NumberPrompt(0, high);
   return Randomiser;
 }

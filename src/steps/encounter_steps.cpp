@@ -60,6 +60,7 @@ PassNames::~PassNames() {
 bool IsType(const char* type) { return RegionType == type; }
 bool IsSubtype(const char* subtype) { return RegionSubtype == subtype; }
 bool NeitherNomansNorDead() { return !IsSubtype("Nomans") && !IsSubtype("Dead"); }
+bool PeopledRegion() { return NeitherNomansNorDead() && !IsSubtype("Hellzone"); }
 
 bool AnyFactionOf(int faction_type) {
   return FactType1 == faction_type || FactType2 == faction_type || FactType3 == faction_type;
@@ -118,7 +119,8 @@ int ChoicePrompt(const std::vector<std::string>& lines, const std::vector<Choice
 
 // ---- effects on the player ----
 
-void XpNote(long long n) {
+void XpNote(long long n, XpShown shown) {
+  if (shown == XpShown::kCapped) n = platform::Saturate(n);
   Con() << "[+" << n << " xp]\n";
   xp = SaturatingAdd(xp, n);
 }
@@ -233,12 +235,15 @@ bool Fight() {
   return Flee == 0;
 }
 
-bool GroupFight(int members, bool clear, const std::function<void()>& last_member) {
+bool GroupFight(int members, bool clear, const std::function<void()>& last_member, RaiderCount raider_count) {
   // Whatever ends the fight, a raised raider count (the surrender offer) does
-  // not leak into later fights.
+  // not leak into later fights, unless the caller keeps it.
   struct RaiderCountEnds {
-    ~RaiderCountEnds() { Op_Raider = 0; }
-  } raider_count_ends;
+    bool ends;
+    ~RaiderCountEnds() {
+      if (ends) Op_Raider = 0;
+    }
+  } raider_count_ends{raider_count == RaiderCount::kEnds};
   EncounterPop = members;
   while (EncounterPop != 0) {
     if (EncounterPop == 1 && last_member) last_member();
@@ -246,6 +251,17 @@ bool GroupFight(int members, bool clear, const std::function<void()>& last_membe
       Cls();
       Menu();
     }
+    Combat();
+    // A flight takes its member off inside Combat; the rest still come.
+    if (Flee != 1) --EncounterPop;
+  }
+  return Flee == 0;
+}
+
+bool MadeMembersFight(int members, const std::function<void()>& make_member) {
+  EncounterPop = members;
+  while (EncounterPop > 0) {
+    make_member();
     Combat();
     // A flight takes its member off inside Combat; the rest still come.
     if (Flee != 1) --EncounterPop;
@@ -290,7 +306,7 @@ void MeetMerchant(const MerchantSetup& setup) {
   MerchantMoneyMin = setup.money_min;
   MerchantSuffix = setup.suffix;
   MerchantMessage = setup.message;
-  MerchantMulti = static_cast<float>(platform::Rand() / setup.multi_divisor);
+  MerchantMulti = setup.multi ? *setup.multi : static_cast<float>(platform::Rand() / setup.multi_divisor);
   TraderMenu();
 }
 

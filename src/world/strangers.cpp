@@ -26,8 +26,6 @@ using platform::SaturatingAdd;
 using platform::SaturatingMul;
 using platform::ScaleByFactor;
 
-bool PeopledRegion() { return NeitherNomansNorDead() && !IsSubtype("Hellzone"); }
-
 // ---- witch hut ----
 
 void Omens() {
@@ -187,19 +185,16 @@ void HellzoneWitchHut() {
     KeyWait();
     return;
   }
-  EncounterPop = inhabitants;
-  while (EncounterPop > 0) {
-    MakeCreature(33);
-    Op_Name = kind.name;
-    Op_Str = ScaleByFactor(Op_Str, kind.stats);
-    Op_Hp = ScaleByFactor(Op_Hp, kind.stats);
-    Op_Agi = ScaleByFactor(Op_Agi, kind.stats);
-    Op_xp = ScaleByFactor(Op_xp, kind.experience);
-    Combat();
-    // A flight takes its inhabitant off inside Combat; the next still comes.
-    if (Flee != 1) --EncounterPop;
+  if (!MadeMembersFight(inhabitants, [&kind] {
+        MakeCreature(33);
+        Op_Name = kind.name;
+        Op_Str = ScaleByFactor(Op_Str, kind.stats);
+        Op_Hp = ScaleByFactor(Op_Hp, kind.stats);
+        Op_Agi = ScaleByFactor(Op_Agi, kind.stats);
+        Op_xp = ScaleByFactor(Op_xp, kind.experience);
+      })) {
+    return;
   }
-  if (Flee == 1) return;
   if (kind.loot_k == 0) {
     Con() << "with the " << Op_Name << "'s all dead you examine the hut and find piles upon piles of strange meat\n";
     KeyWait();
