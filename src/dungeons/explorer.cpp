@@ -7,6 +7,7 @@
 
 #include "combat/battle.h"
 #include "combat/combat_roll.h"
+#include "combat/creature_table.h"
 #include "combat/creatures.h"
 #include "combat/moves.h"
 #include "combat/state.h"
@@ -156,7 +157,7 @@ bool ShackEvent() {
         return true;
       }
       EncounterPop = CombatRoll(5) + 3;
-      ForceMonster = 10;
+      ForceMonster = kAntKind;
       MonsterGenerator();
       Con() << "As you enter the shack you notice a huge mound in the centre of it, you have entered an ant's nest, "
                "there are "

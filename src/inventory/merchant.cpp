@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "combat/battle.h"
+#include "combat/creature_table.h"
 #include "combat/creatures.h"
 #include "combat/state.h"
 #include "core/roll.h"
@@ -130,7 +131,7 @@ void Robbery() {
     Con() << "You go to attack the " << MerchantName << " but his guards step in to defend\n";
     KeyWait();
     while (EncounterPop > 0) {
-      ForceMonster = 33;
+      ForceMonster = kWastelanderKind;
       MonsterGenerator();
       Op_Name = "Merchant Guard";
       Cls();

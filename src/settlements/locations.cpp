@@ -16,7 +16,6 @@
 #include "settlements/state.h"
 #include "settlements/town_screens.h"
 #include "shell/header.h"
-#include "world/state.h"
 
 namespace vh {
 

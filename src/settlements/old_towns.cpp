@@ -27,6 +27,7 @@
 #include "platform/input.h"
 #include "platform/numbers.h"
 #include "settlements/factions.h"
+#include "settlements/old_towns.h"
 #include "settlements/state.h"
 #include "settlements/town.h"
 #include "settlements/town_screens.h"
@@ -47,7 +48,7 @@ void RewardXpAndCoins(long long amount) {
   player_Money += static_cast<float>(amount);
 }
 
-void Fight(const std::string& name, int str, int agi, int hp, int level) {
+void FightStatedOpponent(const std::string& name, int str, int agi, int hp, int level) {
   Op_Name = name;
   Op_Str = str;
   Op_Agi = agi;
@@ -70,9 +71,9 @@ void LeaveTown() {
           << "1) Fight your way out\n2) Return to town\n";
     Randomiser = NumberPrompt(1, 2);
     if (Randomiser == 2) return;
-    Fight("Thug", 20, 6, 250, 3);
-    Fight("Thug", 20, 6, 250, 3);
-    Fight("Thug", 25, 7, 300, 7);
+    FightStatedOpponent("Thug", 20, 6, 250, 3);
+    FightStatedOpponent("Thug", 20, 6, 250, 3);
+    FightStatedOpponent("Thug", 25, 7, 300, 7);
     Loan = 0;
     MoneyLender = 0;
   }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "combat/battle.h"
+#include "combat/creature_table.h"
 #include "combat/creatures.h"
 #include "combat/state.h"
 #include "core/roll.h"
@@ -38,7 +39,7 @@ void RaiderFight() {
 }
 
 void RaiderDemand() {
-  ForceMonster = 13;
+  ForceMonster = kRaiderKind;
   MonsterGenerator();
   Screen();
   Con() << "[You notice you are being watched, you peer at him and realise why he is so out of place, he is a "

@@ -1,6 +1,7 @@
 #include "steps/encounter_steps.h"
 
 #include "combat/battle.h"
+#include "combat/creature_table.h"
 #include "combat/creatures.h"
 #include "combat/state.h"
 #include "core/roll.h"
@@ -270,7 +271,7 @@ bool MadeMembersFight(int members, const std::function<void()>& make_member) {
 }
 
 bool GangFight(int members, const std::function<void()>& after_leader) {
-  MakeCreature(13);
+  MakeCreature(kRaiderKind);
   return GroupFight(members, true, [&after_leader] {
     MakeRaiderBoss();
     if (after_leader) after_leader();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "combat/battle.h"
+#include "combat/creature_table.h"
 #include "combat/creatures.h"
 #include "combat/state.h"
 #include "core/roll.h"
@@ -186,7 +187,7 @@ void HellzoneWitchHut() {
     return;
   }
   if (!MadeMembersFight(inhabitants, [&kind] {
-        MakeCreature(33);
+        MakeCreature(kWastelanderKind);
         Op_Name = kind.name;
         Op_Str = ScaleByFactor(Op_Str, kind.stats);
         Op_Hp = ScaleByFactor(Op_Hp, kind.stats);

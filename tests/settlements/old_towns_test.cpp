@@ -7,6 +7,7 @@
 #include "core/state.h"
 #include "names/state.h"
 #include "platform/files.h"
+#include "settlements/old_towns.h"
 #include "settlements/state.h"
 #include "settlements/town.h"
 #include "settlements/town_fixture.h"
