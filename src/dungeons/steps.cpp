@@ -2,15 +2,11 @@
 
 #include "combat/battle.h"
 #include "combat/combat_roll.h"
-#include "combat/creatures.h"
 #include "combat/state.h"
 #include "core/screens.h"
 #include "core/state.h"
-#include "inventory/inventory.h"
-#include "items/loot.h"
 #include "items/state.h"
 #include "platform/numbers.h"
-#include "shell/header.h"
 #include "steps/encounter_steps.h"
 
 namespace vh::dungeon {
