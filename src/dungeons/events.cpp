@@ -177,11 +177,14 @@ void RaiderAdventurers() {
   Con() << "You find a dead raider, you hear them chanting and cheering claiming the " << DungeonName
         << " as their own, there are " << n << " raider adventurers and they are coming for you\n";
   KeyWait();
-  MadeMembersFight(n, [] {
-    MakePlainRaider();
-    // The last one may be talked into surrender.
-    if (EncounterPop == 1) ++Op_Raider;
-  });
+  FightEachAfresh(
+      n,
+      [] {
+        MakePlainRaider();
+        // The last one may be talked into surrender.
+        if (EncounterPop == 1) ++Op_Raider;
+      },
+      {}, {}, RaiderCount::kKept);
   Say("With the raiders dealt with the place is cleared");
   KeyWait();
   DungeonPop = 0;

@@ -14,6 +14,7 @@
 #include "items/state.h"
 #include "platform/numbers.h"
 #include "platform/random.h"
+#include "settlements/factions.h"
 #include "shell/game_over.h"
 #include "shell/header.h"
 #include "shell/sound_control.h"
@@ -67,14 +68,7 @@ bool AnyFactionOf(int faction_type) {
   return FactType1 == faction_type || FactType2 == faction_type || FactType3 == faction_type;
 }
 
-int FactionTypeOf(int slot) {
-  switch (slot) {
-    case 1: return FactType1;
-    case 2: return FactType2;
-    case 3: return FactType3;
-    default: return 0;
-  }
-}
+int FactionTypeOf(int slot) { return FactionSlotOf(slot).type; }
 
 bool ChanceRoll(int n, int must) { return RollR(n) == must; }
 
@@ -143,6 +137,25 @@ void LoseMaxHp(long long amount) { LoseDownToOne(player_Hp_Max, amount); }
 void LoseStr(long long amount) { LoseDownToOne(player_Str, amount); }
 void LoseAgi(long long amount) { LoseDownToOne(player_Agi, amount); }
 
+// ---- the region's danger level ----
+
+bool RaiseRegionLevel(int int_times) {
+  // Only below 9: a level above 9 from elsewhere is not carried further.
+  if (RegionLevel >= 9) return false;
+  ++RegionLevel;
+  Note("+1 Region Level");
+  XpNote(static_cast<long long>(player_Int) * int_times);
+  return true;
+}
+
+bool LowerRegionLevel(int int_times) {
+  if (RegionLevel <= 1) return false;
+  --RegionLevel;
+  Note("-1 Region Level");
+  XpNote(static_cast<long long>(player_Int) * int_times);
+  return true;
+}
+
 // ---- trap roll ----
 
 namespace {
@@ -163,7 +176,10 @@ void TrapKills(const TrapSite& site) {
 }  // namespace
 
 TrapOutcome TrapRoll(const TrapSite& site, const TrapTexts& texts, bool key_wait) {
-  const int roll = RollR(10);
+  return TrapOutcomeOf(RollR(10), site, texts, key_wait);
+}
+
+TrapOutcome TrapOutcomeOf(int roll, const TrapSite& site, const TrapTexts& texts, bool key_wait) {
   TrapOutcome outcome = TrapOutcome::kEscaped;
   if (roll == 9) {
     outcome = TrapOutcome::kHeavy;
@@ -259,13 +275,27 @@ bool GroupFight(int members, bool clear, const std::function<void()>& last_membe
   return Flee == 0;
 }
 
-bool MadeMembersFight(int members, const std::function<void()>& make_member) {
+bool FightEachAfresh(int members, const std::function<void()>& make_member, const std::function<void()>& on_win,
+                     const std::function<void()>& on_flight, RaiderCount raider_count) {
+  struct RaiderCountEnds {
+    bool ends;
+    ~RaiderCountEnds() {
+      if (ends) Op_Raider = 0;
+    }
+  } raider_count_ends{raider_count == RaiderCount::kEnds};
   EncounterPop = members;
-  while (EncounterPop > 0) {
+  while (EncounterPop != 0) {
     make_member();
     Combat();
-    // A flight takes its member off inside Combat; the rest still come.
-    if (Flee != 1) --EncounterPop;
+    if (Flee == 1) {
+      if (on_flight) {
+        EncounterPop = 0;
+        on_flight();
+      }
+      continue;
+    }
+    --EncounterPop;
+    if (on_win) on_win();
   }
   return Flee == 0;
 }
@@ -276,6 +306,18 @@ bool GangFight(int members, const std::function<void()>& after_leader) {
     MakeRaiderBoss();
     if (after_leader) after_leader();
   });
+}
+
+void TitanCharges(const TitanUpgrade& upgrade, const std::string& opening, int crate_items) {
+  MonsterGenerator();
+  ApplyTitanUpgrade(upgrade);
+  Con() << opening << Op_Name << " charges at you!\n";
+  KeyWait();
+  Combat();
+  if (Flee != 0) return;
+  Con() << "The " << Op_Name << " is dead! you notice it was carrying a large crate before you encountered it\n";
+  KeyWait();
+  DropLoot(kAnyKind, crate_items);
 }
 
 // ---- loot ----

@@ -89,6 +89,15 @@ void LoseMaxHp(long long amount);
 void LoseStr(long long amount);
 void LoseAgi(long long amount);
 
+// ---- the region's danger level ----
+
+// One step up or down, within 1 to 9: the note ("[+1 Region Level]",
+// "[-1 Region Level]") and player_Int x int_times experience. A step that
+// cannot be taken (a level already at 9, or at 1) does nothing at all; true
+// when the step was taken.
+bool RaiseRegionLevel(int int_times);
+bool LowerRegionLevel(int int_times);
+
 // ---- trap roll ----
 
 // What a trap that kills does beyond its text.
@@ -139,6 +148,9 @@ enum class TrapOutcome { kHeavy, kLight, kEscaped };
 // player_Int experience. Health at 0 or below after a hit is fatal. With
 // key_wait every outcome ends with a key wait.
 TrapOutcome TrapRoll(const TrapSite& site, const TrapTexts& texts, bool key_wait = true);
+// The same outcomes for a roll of 0 to 9 drawn by the caller (a roll kept
+// from before a creature was made).
+TrapOutcome TrapOutcomeOf(int roll, const TrapSite& site, const TrapTexts& texts, bool key_wait = true);
 
 // ---- opponents and fights ----
 
@@ -188,15 +200,27 @@ bool Fight();
 enum class RaiderCount { kEnds, kKept };
 bool GroupFight(int members, bool clear = true, const std::function<void()>& last_member = {},
                 RaiderCount raider_count = RaiderCount::kEnds);
-// A group fight of `members` opponents made one by one: `make_member` fills
-// the opponent record before each fight (EncounterPop still counts the one it
-// makes); no clear, no header. The raider count is left as the fights leave
-// it. True when the last fight was won (Flee 0).
-bool MadeMembersFight(int members, const std::function<void()>& make_member);
 // A gang of raiders: a raider made, then the group fight with the named
 // leader last, made through MakeRaiderBoss; `after_leader` changes the leader
 // once made (a word put before its name).
 bool GangFight(int members, const std::function<void()>& after_leader = {});
+
+// A group fight whose members are each made afresh: make_member runs before
+// every fight with EncounterPop holding the members left (1: the last one).
+// No clear comes before a fight; the battle screen replaces what was shown.
+// A won fight takes its member off EncounterPop, then on_win runs (a faction
+// loses a member). A flight takes its member off inside Combat; when
+// on_flight is given, it runs and the whole fight ends there. Op_Raider is 0
+// afterwards unless raider_count keeps it. True when the last fight was won
+// (Flee 0).
+bool FightEachAfresh(int members, const std::function<void()>& make_member,
+                     const std::function<void()>& on_win = {}, const std::function<void()>& on_flight = {},
+                     RaiderCount raider_count = RaiderCount::kEnds);
+
+// A titan charging out of the dark: the generator's creature, its upgrade,
+// opening + Op_Name + " charges at you!", the key wait, the fight and, when it
+// was won, the crate it carried: crate_items items of any kind.
+void TitanCharges(const TitanUpgrade& upgrade, const std::string& opening, int crate_items);
 
 // ---- loot ----
 

@@ -19,22 +19,6 @@ namespace {
 
 long long IntTimes(int k) { return static_cast<long long>(player_Int) * k; }
 
-// The level steps keep RegionLevel within 1 to 9; a step that cannot be taken
-// prints nothing at all.
-void LowerLevel() {
-  if (RegionLevel <= 1) return;
-  --RegionLevel;
-  Note("-1 Region Level");
-  XpNote(IntTimes(2));
-}
-
-void RaiseLevel() {
-  if (RegionLevel >= 9) return;
-  ++RegionLevel;
-  Note("+1 Region Level");
-  XpNote(IntTimes(2));
-}
-
 // The walking corpses of a Hellzone battlefield, one after another with no
 // clear between them.
 void RisingHorde() {
@@ -119,24 +103,6 @@ void RaiderBandAtLevelFive() {
   }
 }
 
-// A beaten titan drops the crate it carried.
-void TitanCrate(int items) {
-  Con() << "The " << Op_Name << " is dead! you notice it was carrying a large crate before you encountered it\n";
-  KeyWait();
-  DropLoot(kAnyKind, items);
-}
-
-// A titan out of the shadows: the creature, its upgrade, the opening line,
-// the fight and, when it was won, the crate.
-void TitanCharges(const TitanUpgrade& upgrade, const std::string& opening, int crate_items) {
-  MonsterGenerator();
-  ApplyTitanUpgrade(upgrade);
-  Con() << opening << Op_Name << " charges at you!\n";
-  KeyWait();
-  Combat();
-  if (Flee == 0) TitanCrate(crate_items);
-}
-
 }  // namespace
 
 void BattleRemnants() {
@@ -152,12 +118,12 @@ void BattleRemnants() {
       Con()
           << "You find the remnants of a bloody battle between two raider gangs, one in red and one in blue. There is "
              "no distinguishable victor in the battle.\n";
-      LowerLevel();
+      LowerRegionLevel(2);
       break;
     case 1:
       Con() << "You find the remnants of a bloody battle, there is a pile of corpses that mostly seem to be of the "
                "same gang of raiders.\n";
-      LowerLevel();
+      LowerRegionLevel(2);
       break;
     case 2:
       Con() << "You find the remnants of a bloody battle, you cannot tell much about the belligerents as all of the "
@@ -182,9 +148,9 @@ void DistantExplosion() {
   Frame();
   Con() << "You hear an explosion in the distance\n";
   if (RollR(5) <= 1) {
-    LowerLevel();
+    LowerRegionLevel(2);
   } else {
-    RaiseLevel();
+    RaiseRegionLevel(2);
   }
   EndArea();
 }
@@ -201,7 +167,7 @@ void DistantRoar() {
     Combat();
     if (Flee == 0) Con() << "The " << Op_Name << " is now dead\n";
   } else {
-    RaiseLevel();
+    RaiseRegionLevel(2);
   }
   EndArea();
 }

@@ -185,14 +185,17 @@ void HellzoneWitchHut() {
     KeyWait();
     return;
   }
-  if (!MadeMembersFight(inhabitants, [&kind] {
-        MakeCreature(kWastelanderKind);
-        Op_Name = kind.name;
-        Op_Str = ScaleByFactor(Op_Str, kind.stats);
-        Op_Hp = ScaleByFactor(Op_Hp, kind.stats);
-        Op_Agi = ScaleByFactor(Op_Agi, kind.stats);
-        Op_xp = ScaleByFactor(Op_xp, kind.experience);
-      })) {
+  if (!FightEachAfresh(
+          inhabitants,
+          [&kind] {
+            MakeCreature(kWastelanderKind);
+            Op_Name = kind.name;
+            Op_Str = ScaleByFactor(Op_Str, kind.stats);
+            Op_Hp = ScaleByFactor(Op_Hp, kind.stats);
+            Op_Agi = ScaleByFactor(Op_Agi, kind.stats);
+            Op_xp = ScaleByFactor(Op_xp, kind.experience);
+          },
+          {}, {}, RaiderCount::kKept)) {
     return;
   }
   if (kind.loot_k == 0) {
