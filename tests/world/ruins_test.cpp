@@ -525,8 +525,9 @@ TEST_F(RuinsTest, DogPackWhoseRollPicksNoughtIsDogs) {
 }
 
 TEST_F(RuinsTest, WeakBeastsInTheHardestBandsEnd) {
-  // Dogs and rats forced into a Hellzone band and the level-9 bands: the
-  // generator's pass bound ends every one of them.
+  // Dogs and rats forced into a Hellzone band and the level-9 bands (the
+  // packs, the nest and the corpse eater): the generator's pass bound ends
+  // every one of them.
   MakeChampion();
   struct Case {
     const char* subtype;
@@ -549,6 +550,13 @@ TEST_F(RuinsTest, WeakBeastsInTheHardestBandsEnd) {
     RustyDumpster();
     EXPECT_EQ(Region, 0);
     EXPECT_TRUE(Shows(TakeOutput(), "you search his nest and find\n"));
+
+    Region = 1;
+    test::ScriptRolls({{5, 0}});
+    SetInput("2\n");
+    CorpseEater();
+    EXPECT_EQ(Region, 0);
+    EXPECT_NE(Op_Name.find("Dog"), std::string::npos);
   }
 }
 
