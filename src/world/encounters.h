@@ -47,6 +47,22 @@ void RubbleTeepee();
 void CorpseEater();
 void GraffitiWall();
 
+// Corpses, graves and the dirt pile (corpses.cpp).
+void RoadsideCorpse();
+void StrangeDirtPile();
+void MakeshiftGrave();
+void OldCarcass();
+
+// Climbs and storms (crossings.cpp).
+void MountainClimb();
+void StormCrossing();
+
+// Omens and no man's land (omens.cpp).
+void Buzzards();
+void WarningSign();
+void NoMansVoices();
+void NoMansPresence();
+
 // Mountain encounters (mountains.cpp).
 void MountainPeak();
 
