@@ -140,6 +140,25 @@ void LoseMaxHp(long long amount) { LoseDownToOne(player_Hp_Max, amount); }
 void LoseStr(long long amount) { LoseDownToOne(player_Str, amount); }
 void LoseAgi(long long amount) { LoseDownToOne(player_Agi, amount); }
 
+// ---- the region's danger level ----
+
+bool RaiseRegionLevel(int int_times) {
+  // Only below 9: a level above 9 from elsewhere is not carried further.
+  if (RegionLevel >= 9) return false;
+  ++RegionLevel;
+  Note("+1 Region Level");
+  XpNote(static_cast<long long>(player_Int) * int_times);
+  return true;
+}
+
+bool LowerRegionLevel(int int_times) {
+  if (RegionLevel <= 1) return false;
+  --RegionLevel;
+  Note("-1 Region Level");
+  XpNote(static_cast<long long>(player_Int) * int_times);
+  return true;
+}
+
 // ---- trap roll ----
 
 namespace {
@@ -160,7 +179,10 @@ void TrapKills(const TrapSite& site) {
 }  // namespace
 
 TrapOutcome TrapRoll(const TrapSite& site, const TrapTexts& texts, bool key_wait) {
-  const int roll = RollR(10);
+  return TrapOutcomeOf(RollR(10), site, texts, key_wait);
+}
+
+TrapOutcome TrapOutcomeOf(int roll, const TrapSite& site, const TrapTexts& texts, bool key_wait) {
   TrapOutcome outcome = TrapOutcome::kEscaped;
   if (roll == 9) {
     outcome = TrapOutcome::kHeavy;

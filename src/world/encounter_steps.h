@@ -83,6 +83,15 @@ void LoseMaxHp(long long amount);
 void LoseStr(long long amount);
 void LoseAgi(long long amount);
 
+// ---- the region's danger level ----
+
+// One step up or down, within 1 to 9: the note ("[+1 Region Level]",
+// "[-1 Region Level]") and player_Int x int_times experience. A step that
+// cannot be taken (a level already at 9, or at 1) does nothing at all; true
+// when the step was taken.
+bool RaiseRegionLevel(int int_times);
+bool LowerRegionLevel(int int_times);
+
 // ---- trap roll ----
 
 // What a trap that kills does beyond its text.
@@ -133,6 +142,9 @@ enum class TrapOutcome { kHeavy, kLight, kEscaped };
 // player_Int experience. Health at 0 or below after a hit is fatal. With
 // key_wait every outcome ends with a key wait.
 TrapOutcome TrapRoll(const TrapSite& site, const TrapTexts& texts, bool key_wait = true);
+// The same outcomes for a roll of 0 to 9 drawn by the caller (a roll kept
+// from before a creature was made).
+TrapOutcome TrapOutcomeOf(int roll, const TrapSite& site, const TrapTexts& texts, bool key_wait = true);
 
 // ---- opponents and fights ----
 

@@ -63,6 +63,18 @@ void WarningSign();
 void NoMansVoices();
 void NoMansPresence();
 
+// City-Ruins street encounters (city_streets.cpp).
+void RoadPothole();
+void BonePile();
+void RuinedStorefront();
+void BrokenGlass();
+void RaiderOutpost();
+void ThrownBottles();
+void RuinNomads();
+void RovingWeaponsMerchant();
+void CollapsedSkyscraper();
+void CharredBuildings();
+
 // Mountain encounters (mountains.cpp).
 void MountainPeak();
 

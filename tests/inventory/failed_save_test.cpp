@@ -81,8 +81,12 @@ TEST_F(FailedSaveTest, AnItemIsUsedUpOnlyOnceItsRemovalIsSaved) {
     EXPECT_TRUE(out.find("ERROR SAVING INVENTORY") != std::string::npos) << out;
     EXPECT_EQ(ReadFile("Inventory.txt"), c.inventory);
     EXPECT_EQ(ReadFile("Loot.txt"), pile ? "Jerky.1.6.30.4.\n" : "");
-    if (!pile) EXPECT_FALSE(std::filesystem::exists(dir_ / "Loot.txt"));
-    if (*c.not_shown) EXPECT_EQ(out.find(c.not_shown), std::string::npos) << out;
+    if (!pile) {
+      EXPECT_FALSE(std::filesystem::exists(dir_ / "Loot.txt"));
+    }
+    if (*c.not_shown) {
+      EXPECT_EQ(out.find(c.not_shown), std::string::npos) << out;
+    }
     EXPECT_EQ(Player(), before);
     EXPECT_EQ(pWeaponName, name_before);
   }

@@ -9,7 +9,9 @@
 
 #include <cstdlib>
 #include <random>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/item_lines.h"
 #include "support/scenario.h"
@@ -91,7 +93,7 @@ TEST(SoakScenario, RandomAnswersOverManySeeds) {
     EXPECT_FALSE(result.Shows("Sanitizer")) << "seed " << seed;
     for (const char* file : {"Inventory.txt", "Loot.txt"}) {
       if (!result.HasFile(file)) continue;
-      const std::string bad = test::InvalidLineOf(result.File(file));
+      const std::string bad = test::InvalidItemLineOf(result.File(file));
       EXPECT_EQ(bad, "") << "seed " << seed << ": invalid line in " << file;
     }
     if (testing::Test::HasFailure()) break;

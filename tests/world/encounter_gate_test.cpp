@@ -44,7 +44,11 @@ bool RunsWhen(int n, const RegionSetup& s) {
       return false;
     case 14: return NoD(s) && lv >= 3;
     case 15: return CR && lv >= 5;
-    case 16: case 22: case 24: case 167: return CR && NoD(s);
+    // The streets' own conditions: the bottles fly from level 7, the nomads
+    // roam from level 2, both at any level of a Hellzone.
+    case 16: return CR && NoD(s) && (Is(s, "Hellzone") || lv >= 7);
+    case 22: return CR && NoD(s) && (Is(s, "Hellzone") || lv >= 2);
+    case 24: case 167: return CR && NoD(s);
     // Its text-only lines show outside a gang's region too.
     case 121: return CR;
     case 17: case 23: return lv >= 2;
@@ -95,10 +99,10 @@ int PassingValue(int n) { return n == 3 ? 1 : 0; }
 // Numbers whose family is not written yet; each family that lands takes its
 // numbers off this list and the gate checks them from then on.
 const std::set<int> kNotBuiltYet = {
-    1, 6, 9, 11, 15, 16, 22, 24, 27, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 43, 45, 46, 47, 48, 50, 51, 52,
-    58, 59, 60, 61, 62, 63, 64, 66, 68, 69, 71, 73, 77, 78, 83, 84, 85, 86, 87, 91, 92, 93, 95, 96, 97, 100,
-    101, 102, 103, 105, 106, 107, 108, 109, 110, 112, 115, 116, 117, 118, 119, 120, 123, 124, 125, 127, 128,
-    129, 130, 134, 136, 144, 145, 146, 147, 148, 150, 151, 152, 153, 155, 156, 162, 163, 167};
+    33, 34, 35, 36, 37, 38, 39, 40, 41, 43, 45, 46, 47, 48, 50, 51, 52, 58, 59, 60, 61, 62, 63, 64, 66, 68,
+    69, 71, 73, 77, 78, 83, 84, 85, 86, 87, 91, 92, 93, 95, 96, 97, 100, 101, 102, 103, 105, 106, 107, 108,
+    109, 110, 112, 115, 116, 117, 118, 119, 120, 123, 124, 125, 127, 128, 129, 130, 134, 136, 144, 145, 146,
+    147, 148, 150, 151, 152, 153, 155, 156, 162, 163, 167};
 
 // The numbers that hold nothing or only test their region.
 const std::set<int> kEmptyNumbers = {10, 56, 42, 44, 49, 53, 54, 55, 57, 65, 67, 70, 72, 74,

@@ -907,7 +907,7 @@ TEST_F(RuinsTest, TwoHundredRegionsOfRandomAnswers) {
     }
     TakeOutput();
     for (const char* file : {"Inventory.txt", "Loot.txt"}) {
-      EXPECT_EQ(test::InvalidLineOf(ReadFile(file)), "") << file;
+      EXPECT_EQ(test::InvalidItemLineOf(ReadFile(file)), "") << file;
     }
     if (HasFailure()) break;
   }
