@@ -74,6 +74,8 @@ void PrintOptions(const std::vector<ChoiceOption>& options);
 
 // "[+" n " xp]" on its own line, then n added to xp.
 void XpNote(long long n);
+// Experience k x Int, the most common amount of an experience note.
+long long IntTimes(int k);
 // Money and carried counts that grow: saturated.
 void AddMoney(float amount);
 void AddTo(int& count, long long amount);

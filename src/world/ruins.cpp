@@ -22,8 +22,6 @@ namespace {
 
 using platform::SaturatingMul;
 
-long long IntTimes(int k) { return static_cast<long long>(player_Int) * k; }
-
 // A line printed where the cursor stands: no screen of its own, no wait, and
 // the area stays unused.
 void TextOnly(const std::string& text) { Con() << text << "\n"; }
