@@ -526,37 +526,38 @@ TEST_F(RuinsTest, DogPackWhoseRollPicksNoughtIsDogs) {
 
 TEST_F(RuinsTest, WeakBeastsInTheHardestBandsEnd) {
   // Dogs and rats forced into a Hellzone band and the level-9 bands (the
-  // packs, the nest and the corpse eater): the generator's pass bound ends
-  // every one of them.
+  // pack, the nest and the corpse eater): each site makes one creature, and
+  // the generator's pass cap ends it (plus the pass that starts a hybrid and
+  // the waived one).
   MakeChampion();
-  struct Case {
-    const char* subtype;
-    int level;
+  const long long bound = DefaultCreatureBounds().pass_cap + 2LL;
+  struct Site {
+    const char* name;
+    void (*encounter)();
+    std::initializer_list<std::pair<int, int>> rolls;
+    const char* typed;
+    const char* beast;
   };
-  for (const Case& c : {Case{"Hellzone", 9}, Case{"", 9}, Case{"Titan", 9}}) {
-    SCOPED_TRACE(c.subtype);
-    RegionSubtype = c.subtype;
-    RegionLevel = c.level;
-    Region = 1;
-    test::ScriptRolls({{5, 0}, {5, 0}});
-    SetInput("\n" + Blows(3) + "\n");
-    DogPack();
-    EXPECT_EQ(Region, 0);
-    EXPECT_EQ(CountOf(TakeOutput(), "you killed the "), 3);
-
-    Region = 1;
-    test::ScriptRolls({{10, 4}, {2, 0}});
-    SetInput("1\n" + Blows(1) + "0\n\n");
-    RustyDumpster();
-    EXPECT_EQ(Region, 0);
-    EXPECT_TRUE(Shows(TakeOutput(), "you search his nest and find\n"));
-
-    Region = 1;
-    test::ScriptRolls({{5, 0}});
-    SetInput("2\n");
-    CorpseEater();
-    EXPECT_EQ(Region, 0);
-    EXPECT_NE(Op_Name.find("Dog"), std::string::npos);
+  const std::string blows = Blows(3);
+  for (const char* subtype : {"Hellzone", "", "Titan"}) {
+    RegionSubtype = subtype;
+    RegionLevel = 9;
+    for (const Site& site : {Site{"dog pack", &DogPack, {{5, 0}, {5, 0}}, "\n", "Dog"},
+                             Site{"rat", &RustyDumpster, {{10, 4}, {2, 0}}, "1\n", "Rat"},
+                             Site{"rat nest", &RustyDumpster, {{10, 4}, {2, 1}, {10, 0}}, "1\n", "Rat"},
+                             Site{"corpse eater", &CorpseEater, {{5, 0}}, "1\n\n", "Dog"}}) {
+      SCOPED_TRACE(std::string(site.name) + " in " + subtype + " level 9");
+      Region = 1;
+      test::ScriptRolls(site.rolls);
+      SetInput(site.typed + blows + "0\n\n");
+      const CreatureWork before = CreatureWorkDone();
+      site.encounter();
+      EXPECT_EQ(CreatureWorkDone().calls - before.calls, 1);
+      EXPECT_LE(CreatureWorkDone().passes - before.passes, bound);
+      EXPECT_NE(Op_Name.find(site.beast), std::string::npos) << Op_Name;
+      EXPECT_EQ(Region, 0);
+      TakeOutput();
+    }
   }
 }
 
