@@ -5,15 +5,16 @@
 #include <vector>
 
 #include "combat/battle.h"
+#include "combat/creature_table.h"
 #include "combat/creatures.h"
 #include "combat/state.h"
+#include "core/roll.h"
+#include "core/screens.h"
+#include "core/state.h"
 #include "items/state.h"
 #include "platform/numbers.h"
-#include "shell/roll.h"
-#include "shell/screens.h"
 #include "shell/sound_control.h"
-#include "shell/state.h"
-#include "world/encounter_steps.h"
+#include "steps/encounter_steps.h"
 #include "world/encounters.h"
 
 namespace vh {
@@ -29,7 +30,7 @@ void TextOnly(const std::string& text) { Con() << text << "\n"; }
 // The dog-like beasts of the packs and the corpse eater, by a roll of 5; the
 // first is the dog, which only MonsterOfKind can ask for.
 void MakePackBeast() {
-  static const int kPackKinds[5] = {0, 11, 43, 44, 45};
+  static const int kPackKinds[5] = {kDogKind, kWolfKind, kMongrelKind, kHoundKind, kMuttKind};
   MonsterOfKind(kPackKinds[RollR(5)]);
 }
 
@@ -95,13 +96,13 @@ void RatNest() {
   }
   if (RollR(2) == 1) {
     const int rats = Roll(10) + 3;
-    MakeCreature(9);
+    MakeCreature(kRatKind);
     Con() << "looking inside you see " << rats << " " << Op_Name << "'s inside, it's a rat's nest\n";
     KeyWait();
     GroupFight(rats);
     return;
   }
-  MakeCreature(9);
+  MakeCreature(kRatKind);
   Con() << "Looking inside you see a " << Op_Name << " living inside\n";
   Combat();
   if (Flee != 0) return;
