@@ -440,14 +440,14 @@ std::string GraffitiLine(int roll, const std::string& person) {
       "the words 'No more gas'",
       "the words 'Then there was one'",
       "the words 'Disco STILL sucks'",
-      "the words 'Darwin had it right all along'",
+      "the words 'Darwin called it, only the fittest are left'",
       "the word 'Hahahahaha'",
       "the words 'Mutate and survive!'",
       "the words 'The end wuz here'",
       "the words 'Satan wuz here'",
       "the words 'Can't we all just get along'",
       "the words 'Welcome to hell'",
-      "the words 'Free Snake Plissken'",
+      "the words 'Free Ashgrave, outlaw of the old picture shows'",
       "the word 'Die'",
   };
   const std::string words = roll == 8 ? "the word 'Told you so " + person + "'" : kWords[roll];
