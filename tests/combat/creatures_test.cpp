@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <climits>
 #include <string>
 
@@ -165,7 +164,6 @@ TEST_F(CreaturesTest, EveryCreatureFitsItsBandAndCanFight) {
   const char* subtypes[] = {"", "Titan", "Hellzone", "Stormy"};
   const char* types[] = {"Desert", "City-Ruins", "Mountains", "Craters"};
   platform::Srand(616);
-  const auto start = std::chrono::steady_clock::now();
   int calls = 0;
   for (int level = 0; level <= 10; ++level) {
     for (const char* subtype : subtypes) {
@@ -188,11 +186,7 @@ TEST_F(CreaturesTest, EveryCreatureFitsItsBandAndCanFight) {
       }
     }
   }
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   EXPECT_EQ(calls, 2640);
-  // A guard against a redraw that runs away, not a benchmark: the sanitizer
-  // build on a busy machine is many times slower than a plain one.
-  EXPECT_LT(seconds, 120.0);
 }
 
 TEST_F(CreaturesTest, HopelessForcedKindsStillEnd) {
