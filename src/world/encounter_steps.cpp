@@ -10,6 +10,7 @@
 #include "items/state.h"
 #include "platform/numbers.h"
 #include "platform/random.h"
+#include "settlements/factions.h"
 #include "shell/game_over.h"
 #include "shell/header.h"
 #include "shell/roll.h"
@@ -65,14 +66,7 @@ bool AnyFactionOf(int faction_type) {
   return FactType1 == faction_type || FactType2 == faction_type || FactType3 == faction_type;
 }
 
-int FactionTypeOf(int slot) {
-  switch (slot) {
-    case 1: return FactType1;
-    case 2: return FactType2;
-    case 3: return FactType3;
-    default: return 0;
-  }
-}
+int FactionTypeOf(int slot) { return FactionSlotOf(slot).type; }
 
 bool ChanceRoll(int n, int must) { return RollR(n) == must; }
 
@@ -275,12 +269,46 @@ bool GroupFight(int members, bool clear, const std::function<void()>& last_membe
   return Flee == 0;
 }
 
+bool FightEachAfresh(int members, const std::function<void()>& make_member, const std::function<void()>& on_win,
+                     const std::function<void()>& on_flight) {
+  struct RaiderCountEnds {
+    ~RaiderCountEnds() { Op_Raider = 0; }
+  } raider_count_ends;
+  EncounterPop = members;
+  while (EncounterPop != 0) {
+    make_member();
+    Combat();
+    if (Flee == 1) {
+      if (on_flight) {
+        EncounterPop = 0;
+        on_flight();
+      }
+      continue;
+    }
+    --EncounterPop;
+    if (on_win) on_win();
+  }
+  return Flee == 0;
+}
+
 bool GangFight(int members, const std::function<void()>& after_leader) {
   MakeCreature(13);
   return GroupFight(members, true, [&after_leader] {
     MakeRaiderBoss();
     if (after_leader) after_leader();
   });
+}
+
+void TitanCharges(const TitanUpgrade& upgrade, const std::string& opening, int crate_items) {
+  MonsterGenerator();
+  ApplyTitanUpgrade(upgrade);
+  Con() << opening << Op_Name << " charges at you!\n";
+  KeyWait();
+  Combat();
+  if (Flee != 0) return;
+  Con() << "The " << Op_Name << " is dead! you notice it was carrying a large crate before you encountered it\n";
+  KeyWait();
+  DropLoot(kAnyKind, crate_items);
 }
 
 // ---- loot ----

@@ -196,6 +196,21 @@ bool GroupFight(int members, bool clear = true, const std::function<void()>& las
 // once made (a word put before its name).
 bool GangFight(int members, const std::function<void()>& after_leader = {});
 
+// A group fight whose members are each made afresh: make_member runs before
+// every fight with EncounterPop holding the members left (1: the last one).
+// No clear comes before a fight; the battle screen replaces what was shown.
+// A won fight takes its member off EncounterPop, then on_win runs (a faction
+// loses a member). A flight takes its member off inside Combat; when
+// on_flight is given, it runs and the whole fight ends there. Op_Raider is 0
+// afterwards. True when the last fight was won (Flee 0).
+bool FightEachAfresh(int members, const std::function<void()>& make_member,
+                     const std::function<void()>& on_win = {}, const std::function<void()>& on_flight = {});
+
+// A titan charging out of the dark: the generator's creature, its upgrade,
+// opening + Op_Name + " charges at you!", the key wait, the fight and, when it
+// was won, the crate it carried: crate_items items of any kind.
+void TitanCharges(const TitanUpgrade& upgrade, const std::string& opening, int crate_items);
+
 // ---- loot ----
 
 // Item type codes of a loot request.
