@@ -59,7 +59,11 @@ struct CreatureStats {
 };
 
 constexpr int kCreatureKinds = 100;
+constexpr int kAntKind = 10;
 constexpr int kRaiderKind = 13;
+constexpr int kWaspKind = 16;
+constexpr int kWastelanderKind = 33;
+constexpr int kWalkingCorpseKind = 82;
 constexpr int kMirrorKind = 76;
 constexpr int kFirstMutantKind = 70;
 constexpr int kMirrorMinLevel = 7;

@@ -5,9 +5,9 @@
 #include "combat/combat_roll.h"
 #include "combat/creature_table.h"
 #include "combat/state.h"
+#include "core/state.h"
 #include "names/names.h"
 #include "platform/numbers.h"
-#include "shell/state.h"
 
 namespace vh {
 

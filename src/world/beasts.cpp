@@ -3,13 +3,14 @@
 #include <string>
 
 #include "combat/battle.h"
+#include "combat/creature_table.h"
 #include "combat/creatures.h"
 #include "combat/state.h"
+#include "core/roll.h"
+#include "core/screens.h"
+#include "core/state.h"
 #include "platform/numbers.h"
-#include "shell/roll.h"
-#include "shell/screens.h"
-#include "shell/state.h"
-#include "world/encounter_steps.h"
+#include "steps/encounter_steps.h"
 #include "world/encounters.h"
 
 namespace vh {
@@ -25,7 +26,7 @@ void RisingHorde() {
            "battlefield.\n";
   KeyWait();
   Con() << "your suspicions were correct and the corpses begin rising and then charge at you\n";
-  MakeCreature(82);
+  MakeCreature(kWalkingCorpseKind);
   Op_Name = "Raider " + Op_Name;
   const int corpses = Roll(12) + 6;
   if (GroupFight(corpses, false)) {
@@ -189,7 +190,7 @@ void WaspNest() {
     XpNote(player_Int);
   } else {
     const int wasps = Roll(5) + 3;
-    MakeCreature(16);
+    MakeCreature(kWaspKind);
     Con() << "You hear a strange sound, cautiously you approach but it's too late, you have encountered a wasps nest "
              "with "
           << wasps << " " << Op_Name << "'s shooting out to meet you\n";

@@ -7,8 +7,8 @@
 #include "combat/creatures.h"
 #include "combat/state.h"
 #include "combat_fixture.h"
+#include "core/state.h"
 #include "platform/random.h"
-#include "shell/state.h"
 
 namespace vh {
 namespace {

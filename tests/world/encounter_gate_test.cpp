@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "core/control.h"
+#include "core/state.h"
 #include "platform/input.h"
-#include "shell/control.h"
-#include "shell/state.h"
+#include "shell/game_reset.h"
 #include "support/game_fixture.h"
 #include "world/encounter_table.h"
 #include "world/roll_script.h"
