@@ -30,8 +30,6 @@ using platform::ScaleByFactor;
 
 bool InCityRuins() { return IsType("City-Ruins"); }
 
-long long IntTimes(int k) { return static_cast<long long>(player_Int) * k; }
-
 // A hit without a cause of death: the survival or the fatal text, then the
 // note. A fatal hit ends nothing here; the pass's death check takes the life
 // and the grave names whoever Op_Name last held. True when still alive.
