@@ -20,6 +20,7 @@
 #include "platform/console.h"
 #include "platform/random.h"
 #include "core/state.h"
+#include "shell/game_reset.h"
 
 namespace {
 
