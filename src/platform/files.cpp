@@ -44,6 +44,7 @@ struct Identity {
 };
 
 struct KeptFile {
+  std::string native;  // the path as the system spells it
   Identity identity;
   std::chrono::steady_clock::time_point checked;
   std::vector<std::string> lines;
@@ -63,7 +64,7 @@ void Forget(const std::string& path) {
   if (Kept().empty()) return;
   const std::string native = NativePath(path);
   for (auto it = Kept().begin(); it != Kept().end();) {
-    it = NativePath(it->first) == native ? Kept().erase(it) : std::next(it);
+    it = it->second.native == native ? Kept().erase(it) : std::next(it);
   }
 }
 
@@ -84,6 +85,15 @@ bool MakeFolder(const std::string& path) {
   std::error_code ec;
   fs::create_directories(NativePath(path), ec);
   return fs::is_directory(NativePath(path), ec);
+}
+
+bool FolderNames(const std::string& path, std::unordered_set<std::string>& names) {
+  names.clear();
+  std::error_code ec;
+  fs::directory_iterator it(NativePath(path), ec);
+  for (; !ec && it != fs::directory_iterator(); it.increment(ec)) names.insert(it->path().filename().string());
+  if (ec) names.clear();
+  return !ec;
 }
 
 namespace {
@@ -133,7 +143,7 @@ const std::vector<std::string>* ContentLines(const std::string& path) {
     found->second.checked = now;
     return &found->second.lines;
   }
-  KeptFile fresh{identity, now, {}, 0};
+  KeptFile fresh{native, identity, now, {}, 0};
   if (!ReadLinesImpl(native, fresh.lines, true)) {
     if (found != Kept().end()) Kept().erase(found);
     return nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace vh::platform {
@@ -11,6 +12,9 @@ bool FileExists(const std::string& path);
 bool RemoveFile(const std::string& path);
 bool RenameFile(const std::string& from, const std::string& to);
 bool MakeFolder(const std::string& path);
+// The names standing in a folder (files, folders, links alike), read in one
+// listing. False, with `names` empty, when the folder cannot be listed.
+bool FolderNames(const std::string& path, std::unordered_set<std::string>& names);
 
 // Reads every line of a text file into `lines`, a trailing carriage return
 // stripped from each. Reading to the end of the file the way the game counts

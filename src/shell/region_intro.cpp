@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "combat/state.h"
@@ -221,8 +222,14 @@ std::string WriteNumberedSave() {
   // and a save asked for must not be lost for want of it.
   platform::MakeFolder("Gamesaves");
   const std::string record = SaveRecordText();
+  // One listing of the folder passes over the numbers taken long ago without
+  // a look at each; the first number not listed is looked at as before.
+  std::unordered_set<std::string> listed;
+  platform::FolderNames("Gamesaves", listed);
   for (int n = 1; n <= kMaxSaveNumber; ++n) {
-    const std::string path = "Gamesaves/Save" + std::to_string(n) + ".txt";
+    const std::string name = "Save" + std::to_string(n) + ".txt";
+    if (listed.count(name) != 0) continue;
+    const std::string path = "Gamesaves/" + name;
     if (NumberTaken(path)) continue;
     // Exclusive create: a save that appeared since the look is never
     // overwritten; the next number is tried instead.
