@@ -338,7 +338,9 @@ bool Suits(Kind kind) {
 }
 
 void ApplyModifier(const Modifier& row) {
-  WeaponName = std::string(row.word) + WeaponName;
+  // Put in front in place: the elite shop draws thousands of weapons, and
+  // the name's own room is reused from one to the next.
+  WeaponName.insert(0, row.word);
   WeaponDamage = Apply(row.damage, WeaponDamage);
   WeaponValue = Apply(row.value, WeaponValue);
   WeaponDura = Apply(row.durability, WeaponDura);
