@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -168,6 +169,48 @@ bool AppendText(const std::string& path, const std::string& text) {
   out << text;
   out.flush();
   return static_cast<bool>(out);
+}
+
+namespace {
+
+// The permission bits a new file gets here: 0666 less the process's mask.
+mode_t NewFileMode() {
+  static const mode_t mode = [] {
+    const mode_t mask = umask(0);
+    umask(mask);
+    return static_cast<mode_t>(0666 & ~mask);
+  }();
+  return mode;
+}
+
+bool AlreadyWritten(const std::string& native, const std::string& text) {
+  struct stat info;
+  if (lstat(native.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_nlink != 1) return false;
+  if ((info.st_mode & 07777) != NewFileMode() || info.st_uid != geteuid() || info.st_gid != getegid()) return false;
+  if (static_cast<size_t>(info.st_size) != text.size()) return false;
+  const int fd = open(native.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  // One byte more than expected is asked for, so a file grown since the look
+  // does not pass.
+  std::string current(text.size() + 1, '\0');
+  size_t got = 0;
+  for (;;) {
+    const ssize_t n = read(fd, current.data() + got, current.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += static_cast<size_t>(n);
+    if (got == current.size()) break;
+  }
+  close(fd);
+  return got == text.size() && current.compare(0, got, text) == 0;
+}
+
+}  // namespace
+
+bool WriteAnew(const std::string& path, const std::string& text) {
+  if (AlreadyWritten(NativePath(path), text)) return true;
+  RemoveFile(path);
+  return AppendText(path, text);
 }
 
 bool ReplaceFile(const std::string& path, const std::string& content) {

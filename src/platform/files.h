@@ -36,6 +36,12 @@ void ForgetContentFiles();
 
 // Appends text as it is. False when the file cannot be opened or written.
 bool AppendText(const std::string& path, const std::string& text);
+// The file removed and written again from nothing with `text`, as a
+// RemoveFile and an AppendText do; when it is already exactly that (a plain
+// file, one link, these bytes, the owner and permissions a new file gets) it
+// is left standing instead, as a new file costs the disk more than a look.
+// False when the new file cannot be written.
+bool WriteAnew(const std::string& path, const std::string& text);
 // Replaces the whole file: written to a temporary file beside it, then renamed
 // over it, so an interrupted write never leaves half a file.
 bool ReplaceFile(const std::string& path, const std::string& content);

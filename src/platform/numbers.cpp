@@ -36,13 +36,15 @@ int ClampToInt(long double value) {
 
 int ScaleByFactor(long long whole, double factor) {
   long double product = static_cast<long double>(whole) * static_cast<long double>(factor);
-  return ClampToInt(std::trunc(product));
+  // The conversion to int truncates toward zero itself (and the clamp's
+  // bounds are whole numbers), so no separate rounding step is needed.
+  return ClampToInt(product);
 }
 
 int DivideByFactor(long long whole, double factor) {
   if (factor == 0.0) return whole >= 0 ? INT_MAX : INT_MIN;
   long double quotient = static_cast<long double>(whole) / static_cast<long double>(factor);
-  return ClampToInt(std::trunc(quotient));
+  return ClampToInt(quotient);
 }
 
 int LeadingInt(std::string_view text, int fallback) {

@@ -73,11 +73,10 @@ bool HiddenCode(int code) {
       return true;
     case 58:
       SetStats(1000, 100);
-      platform::RemoveFile("Inventory.txt");
-      platform::AppendText("Inventory.txt",
-                           "Quillibar's Trusty Pole.2.1000.1000.250.\n"
-                           "Quillibar's Magic Mutant Jerky.1.100.1000.1.\n"
-                           "Special Edition copy of 'Quillibar'.5.500.Quillibar.7.\n");
+      platform::WriteAnew("Inventory.txt",
+                          "Quillibar's Trusty Pole.2.1000.1000.250.\n"
+                          "Quillibar's Magic Mutant Jerky.1.100.1000.1.\n"
+                          "Special Edition copy of 'Quillibar'.5.500.Quillibar.7.\n");
       reqxp = 10000;
       player_Level = 30;
       PrintNoteAndWait("[Quillibar Edition Loaded]");
@@ -200,8 +199,7 @@ void WriteVialHintBook() {
   book += "And that's all you need to know about vials, stay safe\n";
   book += "and don't die!\n";
   platform::MakeFolder("Items/Books");
-  platform::RemoveFile(kHintBookPath);
-  platform::AppendText(kHintBookPath, book);
+  platform::WriteAnew(kHintBookPath, book);
 }
 
 void CopyStarterInventory() {
@@ -213,8 +211,7 @@ void CopyStarterInventory() {
   }
   std::string fresh;
   for (const std::string& one : lines) fresh += one + "\n";
-  platform::RemoveFile("Inventory.txt");
-  platform::AppendText("Inventory.txt", fresh);
+  platform::WriteAnew("Inventory.txt", fresh);
   y = static_cast<int>(lines.size());
 }
 
