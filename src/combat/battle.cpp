@@ -246,15 +246,17 @@ void KillScreen() {
   const int reward = SaturatingAdd(Op_xp, player_Int);
   Con() << "[+" << reward << " xp]\n";
   xp = SaturatingAdd(xp, reward);
-  if (Op_Boss == 1) {
-    const std::string kill = PlayerName + " Killed " + Op_Name + " in " + RegionName;
-    SpecialKills = SpecialKills.empty() ? kill : SpecialKills + "\n" + kill;
-  }
+  if (Op_Boss == 1) BookSpecialKill();
   KillCount = SaturatingAdd(KillCount, 1);
   KeyWait();
 }
 
 }  // namespace
+
+void BookSpecialKill() {
+  const std::string kill = PlayerName + " Killed " + Op_Name + " in " + RegionName;
+  SpecialKills = SpecialKills.empty() ? kill : SpecialKills + "\n" + kill;
+}
 
 void CombatHitSound() {
   if (Op_Human != 1) return;

@@ -2,6 +2,9 @@
 namespace vh {
 // The player's turn-based battle against the opponent record.
 void Combat();
+// Books the opponent as a special kill: PlayerName + " Killed " + Op_Name +
+// " in " + RegionName, a line of SpecialKills (Combat does it for a boss).
+void BookSpecialKill();
 // The battle header, drawn twice a turn; it applies the lasting effects.
 void BattleMenu();
 // A pain sound for a human opponent.

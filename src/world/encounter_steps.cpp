@@ -35,6 +35,12 @@ void EndArea() {
   EnterWait();
 }
 
+void SceneryLine(const std::string& line) {
+  Frame();
+  Con() << line << "\n";
+  EndArea();
+}
+
 namespace {
 Names g_spare_alientest;
 Names g_spare_grave;
@@ -72,6 +78,13 @@ int FactionTypeOf(int slot) {
     case 3: return FactType3;
     default: return 0;
   }
+}
+
+std::optional<FactionSlot> FirstFactionSlotOf(int faction_type) {
+  if (FactType1 == faction_type) return FactionSlot{1, FactType1, FactName1, FactPop1};
+  if (FactType2 == faction_type) return FactionSlot{2, FactType2, FactName2, FactPop2};
+  if (FactType3 == faction_type) return FactionSlot{3, FactType3, FactName3, FactPop3};
+  return std::nullopt;
 }
 
 bool ChanceRoll(int n, int must) { return RollR(n) == must; }
@@ -281,7 +294,7 @@ void DropLoot(int type, int quant, const std::function<void()>& between) {
 
 // ---- merchants ----
 
-void MeetMerchant(const MerchantSetup& setup) {
+void SetUpMerchant(const MerchantSetup& setup) {
   NoGuards = setup.no_guards;
   LootType = setup.loot_type;
   LootQuant = setup.loot_quant < 1 ? 1 : setup.loot_quant;
@@ -291,6 +304,10 @@ void MeetMerchant(const MerchantSetup& setup) {
   MerchantSuffix = setup.suffix;
   MerchantMessage = setup.message;
   MerchantMulti = static_cast<float>(platform::Rand() / setup.multi_divisor);
+}
+
+void MeetMerchant(const MerchantSetup& setup) {
+  SetUpMerchant(setup);
   TraderMenu();
 }
 

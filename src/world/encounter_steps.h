@@ -12,6 +12,7 @@
 // Handlers take nothing and return nothing; the table in encounter_table.cpp
 // maps each encounter number to its handler.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,9 @@ void Frame();
 // line break a menu number left pending ends it at once). No status header
 // may be drawn after this: with Region 0 it would run the region choice.
 void EndArea();
+
+// A scenery line: the frame, the one line, and the area used.
+void SceneryLine(const std::string& line);
 
 // The two name objects of the exploration: Alientest lives for the whole
 // region, Grave for one pass. Outside a pass each is a spare object.
@@ -44,6 +48,16 @@ bool NeitherNomansNorDead();
 bool AnyFactionOf(int faction_type);
 // The FactType of slot 1, 2 or 3 (0 for any other slot).
 int FactionTypeOf(int slot);
+// One region faction slot, its fields by reference.
+struct FactionSlot {
+  int number;  // 1, 2 or 3
+  int& type;
+  std::string& name;
+  int& pop;
+};
+// The first slot in the order 1, 2, 3 that holds the faction type; none when
+// no slot does.
+std::optional<FactionSlot> FirstFactionSlotOf(int faction_type);
 // The encounter's own chance roll: a roll of n into Randomiser that must come
 // up `must` (0 as a rule).
 bool ChanceRoll(int n, int must = 0);
@@ -220,6 +234,9 @@ struct MerchantSetup {
   std::string message;        // the introducing sentence, no final punctuation
   double multi_divisor = 9362.0;  // MerchantMulti = rand() / this
 };
+// The merchant set-up alone, for a site that shows its own screen before the
+// merchant encounter.
+void SetUpMerchant(const MerchantSetup& setup);
 // The merchant set-up, then the merchant encounter.
 void MeetMerchant(const MerchantSetup& setup);
 // A factory trader's stock: FactoryItem = word and the factory check; true

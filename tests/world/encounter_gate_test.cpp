@@ -51,11 +51,15 @@ bool RunsWhen(int n, const RegionSetup& s) {
     case 19: return lv <= 3 && NoD(s) && !Is(s, "Hellzone");
     case 21: return lv == 9;
     case 33: case 34: case 35: case 38: case 39: case 41: case 45: case 46: case 47: case 48: case 51: case 52:
-    case 59: case 60: case 61: case 62: case 63: case 64: case 66: case 68: case 69: case 71: case 73: case 77:
+    case 59: case 60: case 61: case 62: case 63: case 64: case 66: case 68: case 69: case 73: case 77:
     case 78: case 83: case 162:
       return D;
     case 36: return D && lv >= 2 && !Is(s, "Dead");
-    case 37: case 40: return D && NoD(s);
+    case 37: return D && NoD(s);
+    // The nomad settlement's visit turns the traveller away above level 3.
+    case 40: return D && NoD(s) && lv <= 3;
+    // Without a nomad the dying nomad's pile is made unseen.
+    case 71: return D && AnyFaction(s, 1);
     case 43: case 87: return D && AnyFaction(s, 1);
     case 50: return D && AnyFaction(s, 3);
     case 58: return D && lv >= 3;
@@ -94,8 +98,7 @@ int PassingValue(int n) { return n == 3 ? 1 : 0; }
 // numbers off this list and the gate checks them from then on.
 const std::set<int> kNotBuiltYet = {
     1,   5,   6,   9,   11,  15,  16,  22,  23,  24,
-    27,  29,  30,  32,  33,  34,  35,  36,  37,  38,  39,  40,  41,  43,  45,  46,  47,  48,  50,  51,
-    52,  58,  59,  60,  61,  62,  63,  64,  66,  68,  69,  71,  73,  77,  78,  83,  84,  85,  86,  87,
+    27,  29,  30,  32,  84,  85,  86,
     90,  91,  92,  93,  95,  96,  97,  98,  99,  100, 101, 102, 103, 104, 105, 106, 107, 108, 109,
     110, 112, 115, 116, 117, 118, 119, 120, 121, 122, 123, 124, 125, 127, 128, 129, 130, 134, 135, 136, 137,
     138, 139, 140, 141, 142, 143, 144, 145, 146, 147, 148, 150, 151, 152, 153, 154, 155, 156, 157, 162, 163,
@@ -145,6 +148,8 @@ TEST_F(EncounterGateTest, TableRowsMatchTheListOfUnbuiltNumbers) {
 }
 
 TEST_F(EncounterGateTest, EveryNumberRunsExactlyWhereItsConditionsHold) {
+  // Every chosen region has its plants written; loot piles draw from them.
+  WriteFile("Items/RegionPlants.txt", "Bitter Root.6.3.1.5.\n");
   const std::vector<RegionSetup> setups = RegionSetups();
   for (int n = 0; n < kEncounterCount; ++n) {
     if (kNotBuiltYet.count(n) != 0) continue;
@@ -175,10 +180,11 @@ TEST_F(EncounterGateTest, EveryNumberRunsExactlyWhereItsConditionsHold) {
       } catch (const platform::InputEnded&) {
         ended = true;
       }
-      const bool did_something = ended || Region != 1 || !TakeOutput().empty();
+      const std::string shown = TakeOutput();
+      const bool did_something = ended || Region != 1 || !shown.empty();
       EXPECT_EQ(did_something, RunsWhen(n, s))
           << "encounter " << n << " in " << s.type << "/" << s.subtype << " level " << s.level << " factions "
-          << s.fact[0] << s.fact[1] << s.fact[2];
+          << s.fact[0] << s.fact[1] << s.fact[2] << "\n" << shown.substr(0, 400);
     }
   }
 }
