@@ -10,10 +10,9 @@
 #include <chrono>
 #include <cstdlib>
 #include <random>
-#include <sstream>
 #include <string>
-#include <vector>
 
+#include "support/item_lines.h"
 #include "support/scenario.h"
 
 namespace vh {
@@ -57,36 +56,6 @@ std::string RandomAnswers(unsigned int seed, int answers, bool developer) {
   return input;
 }
 
-// An item line: a name, a type code 1 to 7 and a whole-number value, each
-// followed by "."; no control characters.
-bool ValidItemLine(const std::string& text) {
-  if (text.empty()) return false;
-  for (char c : text) {
-    if (static_cast<unsigned char>(c) < 32 || c == 127) return false;
-  }
-  std::vector<std::string> fields;
-  std::stringstream in(text);
-  for (std::string field; std::getline(in, field, '.');) fields.push_back(field);
-  if (fields.size() < 3 || fields[0].empty()) return false;
-  if (fields[1].size() != 1 || fields[1][0] < '1' || fields[1][0] > '7') return false;
-  const std::string& value = fields[2];
-  size_t at = (!value.empty() && value[0] == '-') ? 1 : 0;
-  if (at >= value.size()) return false;
-  for (; at < value.size(); ++at) {
-    if (value[at] < '0' || value[at] > '9') return false;
-  }
-  return true;
-}
-
-// The first invalid line of an item file, or "" when all are valid.
-std::string InvalidLineOf(const std::string& content) {
-  std::stringstream in(content);
-  for (std::string one; std::getline(in, one);) {
-    if (!ValidItemLine(one)) return one.empty() ? "(an empty line)" : one;
-  }
-  return "";
-}
-
 TEST(SoakScenario, RandomAnswersOverManySeeds) {
   // Sanitizer reports get exit codes of their own, apart from the game's.
   setenv("ASAN_OPTIONS", "exitcode=86:detect_leaks=1", 1);
@@ -126,7 +95,7 @@ TEST(SoakScenario, RandomAnswersOverManySeeds) {
     EXPECT_FALSE(result.Shows("Sanitizer")) << "seed " << seed;
     for (const char* file : {"Inventory.txt", "Loot.txt"}) {
       if (!result.HasFile(file)) continue;
-      const std::string bad = InvalidLineOf(result.File(file));
+      const std::string bad = test::InvalidLineOf(result.File(file));
       EXPECT_EQ(bad, "") << "seed " << seed << ": invalid line in " << file;
     }
     if (testing::Test::HasFailure()) break;

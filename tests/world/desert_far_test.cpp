@@ -11,6 +11,7 @@
 #include "shell/roll.h"
 #include "shell/state.h"
 #include "support/game_fixture.h"
+#include "support/text.h"
 #include "world/encounters.h"
 #include "world/explore_loop.h"
 #include "world/loot_pile.h"
@@ -20,13 +21,9 @@ namespace vh {
 namespace {
 
 using test::MakeChampion;
+using test::CountOf;
 using test::Shows;
 
-int Count(const std::string& out, const std::string& text) {
-  int n = 0;
-  for (size_t at = out.find(text); at != std::string::npos; at = out.find(text, at + 1)) ++n;
-  return n;
-}
 
 class DesertFarTest : public test::GameTest {
  protected:
@@ -77,8 +74,8 @@ TEST_F(DesertFarTest, HermitShortOfMoney) {
     CarPile();
     const std::string out = TakeOutput();
     EXPECT_TRUE(Shows(out, "You find a charred pile of cars and car frames\n")) << out;
-    EXPECT_EQ(Count(out, kHermitAsks), c.prompts) << out;
-    EXPECT_EQ(Count(out, kHermitSad), 1);
+    EXPECT_EQ(CountOf(out, kHermitAsks), c.prompts) << out;
+    EXPECT_EQ(CountOf(out, kHermitSad), 1);
     EXPECT_FLOAT_EQ(player_Money, c.money);
     EXPECT_EQ(Region, 0);
   }
@@ -93,8 +90,8 @@ TEST_F(DesertFarTest, HermitAsksAgainAfterTheGuitar) {
   SetInput("0\n1\n1\n3\n0\n0\n1\n5\n");
   CarPile();
   const std::string out = TakeOutput();
-  EXPECT_EQ(Count(out, kHermitAsks), 3) << out;
-  EXPECT_EQ(Count(out, kHermitSad), 1);
+  EXPECT_EQ(CountOf(out, kHermitAsks), 3) << out;
+  EXPECT_EQ(CountOf(out, kHermitSad), 1);
   EXPECT_EQ(Region, 0);
 }
 
@@ -322,7 +319,7 @@ TEST_F(DesertFarTest, SandmanAmbushFledThreeTimesEndsAfterThreeFights) {
   SetInput("3\n3\n3\n");
   SandmanAmbush();
   const std::string out = TakeOutput();
-  EXPECT_EQ(Count(out, "you managed to escape!\n"), 3) << out;
+  EXPECT_EQ(CountOf(out, "you managed to escape!\n"), 3) << out;
   EXPECT_EQ(EncounterPop, 0);
   EXPECT_EQ(Region, 1);
 }

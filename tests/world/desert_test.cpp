@@ -11,6 +11,7 @@
 #include "shell/roll.h"
 #include "shell/state.h"
 #include "support/game_fixture.h"
+#include "support/text.h"
 #include "world/encounters.h"
 #include "world/loot_pile.h"
 #include "world/roll_script.h"
@@ -19,14 +20,9 @@ namespace vh {
 namespace {
 
 using test::MakeChampion;
+using test::CountOf;
 using test::Shows;
 
-// How often the text appears in the console output.
-int Count(const std::string& out, const std::string& text) {
-  int n = 0;
-  for (size_t at = out.find(text); at != std::string::npos; at = out.find(text, at + 1)) ++n;
-  return n;
-}
 
 class DesertTest : public test::GameTest {
  protected:
@@ -143,8 +139,8 @@ TEST_F(DesertTest, FootprintsExtortedStrangerPaysTheSetUpsPurseOnce) {
                     "the Travelling Nomad begs for mercy, then hands you $500 and begs to be spared\n[+$500]\n"
                     "1) Let the Travelling Nomad go\n2) Demand more\n3) Kill the Travelling Nomad for the fun of it\n"))
       << out;
-  EXPECT_EQ(Count(out, "begs for mercy"), 1);
-  EXPECT_EQ(Count(out, "2) Demand more\n"), 2);
+  EXPECT_EQ(CountOf(out, "begs for mercy"), 1);
+  EXPECT_EQ(CountOf(out, "2) Demand more\n"), 2);
   EXPECT_TRUE(Shows(out, "The Travelling Nomad flees into the distance\n"));
   EXPECT_FLOAT_EQ(player_Money, 510.0f);
   EXPECT_FLOAT_EQ(MerchantMoney, 0.0f);
@@ -155,12 +151,12 @@ TEST_F(DesertTest, FootprintsBardListensUntilAnotherChoice) {
   SetInput("1\n1\n1\n3\n");
   DesertFootprints();
   const std::string out = TakeOutput();
-  EXPECT_EQ(Count(out, "you follow the footsteps, they lead up to a Wasteland Bard\n1) Listen to his music\n2) Attack "
+  EXPECT_EQ(CountOf(out, "you follow the footsteps, they lead up to a Wasteland Bard\n1) Listen to his music\n2) Attack "
                        "him\n3) Leave\n"),
             3)
       << out;
-  EXPECT_EQ(Count(out, "you sit and listen and the wasteland bard plays his music\n"), 2);
-  EXPECT_EQ(Count(out, "After playing the song, the wasteland bard smiles and bows\n"), 2);
+  EXPECT_EQ(CountOf(out, "you sit and listen and the wasteland bard plays his music\n"), 2);
+  EXPECT_EQ(CountOf(out, "After playing the song, the wasteland bard smiles and bows\n"), 2);
   EXPECT_EQ(AlienDance, 0);
   EXPECT_EQ(Soundtrack, 3);
   EXPECT_EQ(Region, 0);
@@ -172,7 +168,7 @@ TEST_F(DesertTest, FootprintsBardPortraitIsNewAtEveryShowing) {
   SetInput("1\n0\n0\n3\n");
   DesertFootprints();
   EXPECT_EQ(GenerateAlien, 0);  // each showing drew its face
-  EXPECT_EQ(Count(TakeOutput(), "you follow the footsteps, they lead up to a Wasteland Bard\n"), 2);
+  EXPECT_EQ(CountOf(TakeOutput(), "you follow the footsteps, they lead up to a Wasteland Bard\n"), 2);
 }
 
 TEST_F(DesertTest, FootprintsExtortedBardPaysOnceWhateverThePromptShows) {
@@ -188,7 +184,7 @@ TEST_F(DesertTest, FootprintsExtortedBardPaysOnceWhateverThePromptShows) {
   EXPECT_LE(paid, 500);
   EXPECT_FLOAT_EQ(player_Money, static_cast<float>(paid));
   const std::string n = std::to_string(paid);
-  EXPECT_EQ(Count(out, "the Wasteland Bard begs for mercy, he hands you $" + n + " and begs to be spared\n[+$" + n +
+  EXPECT_EQ(CountOf(out, "the Wasteland Bard begs for mercy, he hands you $" + n + " and begs to be spared\n[+$" + n +
                            "]\n1) Let him go\n"),
             2)
       << out;
@@ -487,7 +483,7 @@ TEST_F(DesertTest, SnakePitFledMemberByMemberEndsAfterAsManyFights) {
   SnakePit();
   const std::string out = TakeOutput();
   EXPECT_TRUE(Shows(out, "you have encountered a snake pit with 5 ")) << out;
-  EXPECT_EQ(Count(out, "you managed to escape!\n"), 5);
+  EXPECT_EQ(CountOf(out, "you managed to escape!\n"), 5);
   EXPECT_EQ(EncounterPop, 0);
   EXPECT_EQ(Region, 0);
 }

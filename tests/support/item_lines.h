@@ -1,0 +1,39 @@
+#pragma once
+// The soaks' check of the item files: every line a well-formed item line.
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace vh::test {
+
+// An item line: a name, a type code 1 to 7 and a whole-number value, each
+// followed by "."; no control characters.
+inline bool ValidItemLine(const std::string& text) {
+  if (text.empty()) return false;
+  for (char c : text) {
+    if (static_cast<unsigned char>(c) < 32 || c == 127) return false;
+  }
+  std::vector<std::string> fields;
+  std::stringstream in(text);
+  for (std::string field; std::getline(in, field, '.');) fields.push_back(field);
+  if (fields.size() < 3 || fields[0].empty()) return false;
+  if (fields[1].size() != 1 || fields[1][0] < '1' || fields[1][0] > '7') return false;
+  const std::string& value = fields[2];
+  size_t at = (!value.empty() && value[0] == '-') ? 1 : 0;
+  if (at >= value.size()) return false;
+  for (; at < value.size(); ++at) {
+    if (value[at] < '0' || value[at] > '9') return false;
+  }
+  return true;
+}
+
+// The first invalid line of an item file, or "" when all are valid.
+inline std::string InvalidLineOf(const std::string& content) {
+  std::stringstream in(content);
+  for (std::string one; std::getline(in, one);) {
+    if (!ValidItemLine(one)) return one.empty() ? "(an empty line)" : one;
+  }
+  return "";
+}
+
+}  // namespace vh::test
