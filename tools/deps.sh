@@ -14,8 +14,15 @@ done
 [ ${#missing[@]} -eq 0 ] && exit 0
 if [ "$(id -u)" -eq 0 ] && command -v apt-get >/dev/null; then
   export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq "${missing[@]}" >/dev/null
+  echo "Installing ${missing[*]} ..."
+  # The package tool's own chatter is shown only when it fails.
+  log=$(mktemp)
+  trap 'rm -f "$log"' EXIT
+  if ! { apt-get update -qq && apt-get install -y -qq "${missing[@]}"; } >"$log" 2>&1; then
+    cat "$log" >&2
+    echo "Installing the packages failed." >&2
+    exit 1
+  fi
 else
   echo "Missing packages: ${missing[*]}"
   echo "Install them with: sudo apt-get install -y ${missing[*]}"

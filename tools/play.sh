@@ -3,8 +3,8 @@
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 "$repo/tools/deps.sh" play
-cmake -S "$repo" -B "$repo/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVHARNE_TESTS=OFF -DVHARNE_SANITIZE=OFF >/dev/null
-cmake --build "$repo/build" -j"${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --target vharne sounds >/dev/null
+"$repo/tools/build.sh" "$repo/build" "the game" \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVHARNE_TESTS=OFF -DVHARNE_SANITIZE=OFF -- --target vharne sounds
 game="${XDG_DATA_HOME:-$HOME/.local/share}/vharne"
 mkdir -p "$game"
 # Files the game only reads are refreshed from data/ each time; files the game
@@ -19,5 +19,8 @@ mkdir -p "$game"
 done
 mkdir -p "$game/Music"
 cp -r "$repo/build/gamedata/Music/." "$game/Music/"
+shown=$game
+case "$game" in "$HOME"/*) shown="~${game#"$HOME"}" ;; esac
+echo "Starting the game in $shown"
 cd "$game"
 exec "$repo/build/vharne"

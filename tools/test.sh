@@ -10,15 +10,15 @@ for config in normal sanitize; do
   dir="$repo/build"
   # The play command shares build/ and configures it without tests.
   flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DVHARNE_TESTS=ON)
+  what="the game and its tests"
   if [ "$config" = sanitize ]; then
     dir="$repo/build-sanitize"
     flags+=(-DVHARNE_SANITIZE=ON)
+    what="the sanitizer build of the game and its tests"
   else
     flags+=(-DVHARNE_SANITIZE=OFF)
   fi
-  echo "== $config build"
-  cmake -S "$repo" -B "$dir" "${flags[@]}" >/dev/null
-  cmake --build "$dir" -j"$jobs"
-  echo "== $config tests"
+  "$repo/tools/build.sh" "$dir" "$what" "${flags[@]}"
+  echo "Running the tests of the $config build ..."
   (cd "$dir" && ctest --output-on-failure --no-tests=error -j"$jobs")
 done

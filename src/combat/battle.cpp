@@ -216,7 +216,9 @@ void OpponentPhase() {
     Con() << "The Mystery Man shoots " << Op_Name << " for " << shot << " damage\n";
     Hurt(Op_Hp, shot);
   }
-  if (Op_Hp >= 1) OpponentAttack();
+  // A fallen opponent ends the phase: nothing after it, not even the thread.
+  if (Op_Hp < 1) return;
+  OpponentAttack();
   if (Thread == 1 && player_Hp == 0 && CombatRoll(100) <= 5) {
     Con() << "Through some miraculous circumstance, you evade death by a thread\n";
     player_Hp = 1;

@@ -95,12 +95,16 @@ void BuySellMenu() {
   if (Randomiser == 2) SellInventory();
 }
 
+// No question has an effect: every answer but the inventory returns to the
+// trader screen.
 void TalkMenu() {
-  DrawSubMenuTop();
-  Con() << "1) What do you know about...\n2) Who Roams this land\n3) Flip A coin with me\n"
-           "4) Do you know any rumors\n5) Do you have any advice\n6) Could you spare a coin\n"
-           "7) Tell me about yourself\n8) Go back\n";
-  ChoiceInput(8);
+  do {
+    DrawSubMenuTop();
+    Con() << "1) What do you know about...\n2) Who Roams this land\n3) Flip A coin with me\n"
+             "4) Do you know any rumors\n5) Do you have any advice\n6) Could you spare a coin\n"
+             "7) Tell me about yourself\n8) Go back\n";
+    ChoiceInput(8);
+  } while (Randomiser == 0);
 }
 
 void Ignored() {

@@ -87,10 +87,11 @@ void TradeScreen(const TradeSide& side) {
       side.closed_flag = 1;
       return;
     }
-    // Switched before the header so that its money already shows two decimals.
-    platform::SwitchConsoleToFixed();
     Cls();
     Menu();
+    // From the trading header on, money shows two decimals: the run's first
+    // status header above still has the general format.
+    platform::SwitchConsoleToFixed();
     Con() << " - you are trading with " << MerchantName << " ($" << MerchantMoney << ")\n\n";
     Con() << MarkupText() << "\n\n";
     y = static_cast<int>(lines.size());

@@ -14,6 +14,7 @@ namespace vh::platform {
 namespace {
 
 int g_attribute = 7;
+bool g_terminal_for_tests = false;
 bool g_plain = false;
 // Read by the signal handler too, hence the atomic-friendly types.
 volatile sig_atomic_t g_coloured = 0;   // a colour escape has been written since the last reset
@@ -23,12 +24,17 @@ int g_raw_fd = -1;
 
 bool UseColour() { return StdoutIsTerminal() && std::getenv("NO_COLOR") == nullptr; }
 
+// The console's normal colour: on a terminal, its own default foreground, so
+// normal text reads on light and dark backgrounds alike.
+constexpr int kNormalAttribute = 7;
+
 // ANSI colour for a console attribute: bit 1 blue, 2 green, 4 red, 8 bright.
 void WriteAttribute(int attribute) {
   static const int kAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};  // bgr -> ANSI colour index
   const int base = kAnsi[attribute & 7];
   const bool bright = (attribute & 8) != 0;
-  std::cout << "\x1b[" << (bright ? 90 + base : 30 + base) << "m";
+  const int code = attribute == kNormalAttribute ? 39 : bright ? 90 + base : 30 + base;
+  std::cout << "\x1b[" << code << "m";
   g_coloured = 1;
 }
 
@@ -88,10 +94,11 @@ std::ostream& Out() { return std::cout; }
 
 void Write(std::string_view text) { std::cout << text; }
 
-bool StdoutIsTerminal() { return !g_plain && isatty(STDOUT_FILENO) == 1; }
+bool StdoutIsTerminal() { return g_terminal_for_tests || (!g_plain && isatty(STDOUT_FILENO) == 1); }
 bool StdinIsTerminal() { return !g_plain && isatty(STDIN_FILENO) == 1; }
 
 void SetPlainConsoleForTests(bool plain) { g_plain = plain; }
+void SetTerminalOutputForTests(bool terminal) { g_terminal_for_tests = terminal; }
 
 void SetTextAttribute(int attribute) {
   if (attribute < 1 || attribute > 15) return;
@@ -103,7 +110,8 @@ int TextAttribute() { return g_attribute; }
 
 void ClearScreen() {
   if (StdoutIsTerminal()) {
-    std::cout << "\x1b[H\x1b[2J\x1b[3J";
+    // Clear and home; the scrollback keeps the screens before.
+    std::cout << "\x1b[H\x1b[2J";
   } else {
     std::cout << "\f\n";
   }

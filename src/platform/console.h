@@ -30,6 +30,9 @@ bool StdinIsTerminal();
 // Tests: the console behaves as on a pipe whatever the real descriptors are
 // (no colour escapes, the form-feed clear, no keyboard for the key wait).
 void SetPlainConsoleForTests(bool plain);
+// Tests: standard output behaves as a terminal (colour escapes, the ANSI
+// clear), so the escapes themselves can be checked.
+void SetTerminalOutputForTests(bool terminal);
 
 // Puts the terminal back as it was (colours, raw mode). Safe to call often.
 void RestoreTerminal();

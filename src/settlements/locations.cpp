@@ -94,9 +94,10 @@ void FightPreset(int preset) {
   Combat();
 }
 
+// The meal has no wait: the family's screen comes back at once over it.
 void Family() {
-  Screen();
   for (bool open = true; open;) {
+    Screen();
     Con() << "You enter the shack and find a small family eating bread, they seem surprised by your presence but "
              "allow you to join them if you wish\n1) Eat with them\n2) Attack them\n0) Leave\n";
     const int chosen = Choose(2);

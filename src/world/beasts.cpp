@@ -74,7 +74,7 @@ void LoneRaider() {
   }
   if (RollR(3) == 2) {
     const int choice = ChoicePrompt(
-        {"You encounter a lone " + Op_Name + ", he seems recognise you as a raider and lets you walk past him", ""},
+        {"You encounter a lone " + Op_Name + ", he seems recognise you as a raider and lets you walk past him"},
         {{"1) Attack him"}, {"2) Move on"}});
     if (choice == 1) {
       Combat();
@@ -105,7 +105,7 @@ void RaiderBandAtLevelFive() {
     BanditGang();
     return;
   }
-  const int choice = ChoicePrompt({"and let you pass while cautiously warning you to keep your distance.", ""},
+  const int choice = ChoicePrompt({"and let you pass while cautiously warning you to keep your distance."},
                                   {{"1) Attack them"}, {"2) Pass by"}});
   Frame();
   if (choice == 1) {

@@ -101,8 +101,7 @@ void MadWoman() {
   for (const ChoiceOption& o : PerkOption(raider, "2) Rob her [Raider Blood]")) options.push_back(o);
   options.push_back({raider ? "3) Ignore" : "2) Ignore"});
   const int choice = ChoicePrompt({"a mad woman approaches you and claims to be the wild witch of the wasteland, she "
-                                   "says she will heal all your wounds for the low price of 10 coins",
-                                   ""},
+                                   "says she will heal all your wounds for the low price of 10 coins"},
                                   options);
   if (choice == 1) {
     if (player_Money >= 10.0f) {
@@ -174,7 +173,7 @@ void StrangeMeatPile() {
 void HellzoneWitchHut() {
   const int witch_type = RollR(7);
   const HutKind& kind = kHutKinds[witch_type];
-  if (ChoicePrompt({"You notice a smokey hut " + HutPlace() + kind.text, ""}, {{"1) Enter the hut"}, {"2) Move on"}}) !=
+  if (ChoicePrompt({"You notice a smokey hut " + HutPlace() + kind.text}, {{"1) Enter the hut"}, {"2) Move on"}}) !=
       1) {
     return;
   }
@@ -305,16 +304,14 @@ void Caravan() {
     if (Flee != 0) return;
     if (ChoicePrompt({"With the " + Op_Name +
                           " dead the vharne are still for a moment, you look over and see the corpses of the merchant "
-                          "and his guards",
-                      ""},
+                          "and his guards"},
                      {{"1) Gather what you can"}, {"2) Move on"}}) == 1) {
       GatherCaravan(7, 70.0f, 550.0f);
     }
     return;
   }
   if (ChoicePrompt({"You find the carcass of a trader and bits of his guards, it's not certain what killed them but it "
-                    "wasn't after their goods, they never stood a chance",
-                    ""},
+                    "wasn't after their goods, they never stood a chance"},
                    {{"1) Gather what you can"}, {"2) Move on"}}) == 1) {
     GatherCaravan(6, 60.0f, 500.0f);
   }
@@ -356,7 +353,7 @@ const BloodSale kBloodSales[4] = {
 void SellBlood() {
   Frame();
   const int choice = ChoicePrompt(
-      {"The man in black offers numerous options for your blood", ""},
+      {"The man in black offers numerous options for your blood"},
       {{"1) 10 HP for $20"}, {"2) 25 HP for $55"}, {"3) 50 HP for $130"}, {"4) 99 HP for $300"}, {"5) go back"}});
   if (choice < 1 || choice > 4) return;
   const BloodSale& sale = kBloodSales[choice - 1];
@@ -373,8 +370,7 @@ void DieOfDisgrace() {
   if (ChoicePrompt({"You ask about the die of Disgrace, the man in black seems amused, 'roll the die and you shall "
                     "receive $50, should it land on one, you die, two, double your max health, three and your max "
                     "health is halved, four and I'll increase your strength by " +
-                        b + ", 5 and I'll increase your intelligence by " + b + ", 6 and you level up",
-                    ""},
+                        b + ", 5 and I'll increase your intelligence by " + b + ", 6 and you level up"},
                    {{"1) Roll the Die"}, {"2) go back"}}) != 1) {
     return;
   }
@@ -423,8 +419,7 @@ void DieOfDisgrace() {
 
 void BloodWeapon() {
   if (ChoicePrompt({"You ask about blood-weapons, the man in black seems amused, 'give me half of your max health and "
-                    "I will craft you a fine weapon through methods taught from Quezlar'",
-                    ""},
+                    "I will craft you a fine weapon through methods taught from Quezlar'"},
                    {{"1) Craft a Blood-Weapon (Requires you to have a minimum of 100HP)"}, {"2) go back"}}) != 1) {
     return;
   }
@@ -466,7 +461,7 @@ void BlackBloodMenu() {
         [] {
           Frame();
           Con() << "a man dressed all in black strides towards you, he offers you a few services though he warns you "
-                   "that he deals in nothing but blood\n\n";
+                   "that he deals in nothing but blood\n";
         },
         {{"1) Trade blood for coins"},
          {"2) Roll the Die of Disgrace"},

@@ -260,6 +260,22 @@ TEST_F(BattleTest, ByAThreadSavesOnlyAtExactlyZero) {
   EXPECT_THROW(Combat(), LifeOver);
 }
 
+// The header's drain leaves the player at exactly 0 on the turn that kills
+// the rat: the opponent's phase ends with the rat, so no thread to hang by.
+TEST_F(BattleTest, ByAThreadNeverRunsOnceTheOpponentIsDown) {
+  Thread = 1;
+  BloodBoil = 5;  // the header is drawn twice a turn
+  player_Hp = 10;
+  Op_Hp = 3;
+  SetInput("1\n");
+  ScriptCombatRolls({1, 7, 5, 1});
+  EXPECT_THROW(Combat(), LifeOver);
+  EXPECT_EQ(ScriptedRollsLeft(), 1);
+  const std::string out = TakeOutput();
+  EXPECT_FALSE(Contains(out, "evade death by a thread")) << out;
+  EXPECT_FALSE(Contains(out, "you killed the Rat")) << out;
+}
+
 TEST_F(BattleTest, HeaderAppliesTheLastingEffects) {
   Toughening = 2;
   Regrowth = 5;

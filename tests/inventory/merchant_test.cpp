@@ -131,6 +131,20 @@ TEST_F(MerchantTest, GreetingNameAndGuardSentence) {
   EXPECT_EQ(MerchantName.substr(MerchantName.find(' ')), " the Waremaster");
 }
 
+// The inventory opened from the talk menu comes back to the talk menu, not
+// to the trader screen.
+TEST_F(MerchantTest, TalkMenuComesBackAfterTheInventory) {
+  const std::string out = Meet("2\n0\n0\n8\n4\n");
+  const size_t exit = out.find(" 0] EXIT\n");
+  ASSERT_NE(exit, std::string::npos) << out;
+  const std::string after = out.substr(exit);
+  const size_t talk = after.find("7) Tell me about yourself\n8) Go back\n\n0) Inventory\n");
+  ASSERT_NE(talk, std::string::npos) << after;
+  EXPECT_LT(talk, after.find("1) Trade\n")) << after;
+  EXPECT_FALSE(Shows(out, "[ERROR")) << out;
+  EXPECT_TRUE(Shows(after, "The man nods and wishes you safe passage as he moves on\n")) << after;
+}
+
 TEST_F(MerchantTest, PersonalityMovesTheFactorAndTheStock) {
   struct Case {
     int roll;  // personality - 1

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <iostream>
 #include <ctime>
 #include <sstream>
 
+#include "platform/console.h"
 #include "platform/files.h"
 #include "platform/input.h"
 #include "platform/numbers.h"
@@ -145,6 +147,37 @@ TEST_F(InputTest, PollingWithScriptedInputReadsTheNextCharacters) {
   EXPECT_EQ(platform::PollKey(), ' ');
   EXPECT_EQ(platform::PollKey(), 'q');
   EXPECT_EQ(platform::PollKey(), 27);  // ended input reads as Escape
+}
+
+// What a terminal receives: normal text in the terminal's own foreground,
+// other colours as ANSI colours, and a clear that keeps the scrollback.
+TEST(Console, TerminalEscapes) {
+  const char* no_color = std::getenv("NO_COLOR");
+  const std::string saved = no_color ? no_color : "";
+  unsetenv("NO_COLOR");
+  platform::SetTerminalOutputForTests(true);
+  auto captured = [](auto&& draw) {
+    std::ostringstream out;
+    std::streambuf* old = std::cout.rdbuf(out.rdbuf());
+    draw();
+    std::cout.rdbuf(old);
+    return out.str();
+  };
+  struct Case {
+    int attribute;
+    std::string escape;
+  };
+  for (const Case& c : {Case{7, "\x1b[39m"}, Case{15, "\x1b[97m"}, Case{12, "\x1b[91m"}, Case{4, "\x1b[31m"},
+                        Case{8, "\x1b[90m"}, Case{3, "\x1b[36m"}}) {
+    EXPECT_EQ(captured([&] { platform::SetTextAttribute(c.attribute); }), c.escape) << c.attribute;
+  }
+  EXPECT_EQ(captured([] { platform::ClearScreen(); }), "\x1b[H\x1b[2J");
+  setenv("NO_COLOR", "1", 1);
+  EXPECT_EQ(captured([] { platform::SetTextAttribute(7); }), "");
+  platform::SetTerminalOutputForTests(false);
+  EXPECT_EQ(captured([] { platform::ClearScreen(); }), "\f\n");
+  EXPECT_EQ(captured([] { platform::RestoreTerminal(); }), "\x1b[0m");
+  if (no_color) setenv("NO_COLOR", saved.c_str(), 1); else unsetenv("NO_COLOR");
 }
 
 }  // namespace

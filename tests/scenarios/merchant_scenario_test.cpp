@@ -18,9 +18,11 @@ TEST(MerchantScenario, MetBoughtFromSoldToAndRobbed) {
   for (int turn = 0; turn < 60; ++turn) run.input += "1\n";
   const test::ScenarioResult result = run.Run();
   ASSERT_TRUE(result.Shows(" - you are trading with ")) << "seed " << run.seed;
-  // Two decimals from the first trade on: the buy screen's own header already.
+  // Two decimals from the first trade on, right after the buy screen's own
+  // status header, which still shows the general format.
   const size_t trade = result.transcript.find(" - you are trading with ");
-  EXPECT_NE(result.transcript.rfind("Money              : $100.00\n", trade), std::string::npos);
+  const size_t header = result.transcript.rfind("Money              : $", trade);
+  EXPECT_EQ(result.transcript.substr(header, 26), "Money              : $100\n");
   EXPECT_TRUE(result.Shows("1) Black Vial ($79.09)\n")) << result.transcript;
   EXPECT_TRUE(result.Shows("Money              : $20.91\n"));
   EXPECT_TRUE(result.Shows(" - you are trading with Lowell the Mutant Maker ($283.36)\n"));

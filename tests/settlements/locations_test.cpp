@@ -141,7 +141,12 @@ TEST_F(LocationsTest, FamilyMeal) {
     player_Hp_Max = max;
     const std::string out = Run("1\n0\n0\n", Shack);
     EXPECT_EQ(player_Hp, hp_after) << hp;
-    EXPECT_NE(out.find(shows), std::string::npos) << hp;
+    const size_t meal = out.find(shows);
+    ASSERT_NE(meal, std::string::npos) << hp;
+    // No wait after the meal: the family's screen, header and all, at once.
+    const std::string after = out.substr(meal + std::string(shows).size());
+    EXPECT_EQ(after.substr(after.find_first_not_of('\n'), 2), "\f\n") << after;
+    EXPECT_LT(after.find("Health"), after.find("You enter the shack and find a small family")) << after;
     EXPECT_NE(out.find("You enter the Shack\n0) Exit\n"), std::string::npos);
   }
 }

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <functional>
-#include <regex>
 #include <string>
 
 #include "combat/state.h"
@@ -32,10 +31,13 @@ class TownVisitTest : public test::TownTest {
     Seed(seed);
     SetInput("0\n");
     TownPlay();
-    std::smatch m;
     const std::string out = TakeOutput();
-    EXPECT_TRUE(std::regex_search(out, m, std::regex("\\[(\\d+) Locations in this town\\]")));
-    return m.empty() ? 0 : std::stoi(m[1]);
+    const std::string tail = " Locations in this town]";
+    const size_t end = out.find(tail);
+    const size_t open = end == std::string::npos ? std::string::npos : out.rfind('[', end);
+    EXPECT_NE(open, std::string::npos) << out;
+    if (open == std::string::npos) return 0;
+    return std::stoi(out.substr(open + 1, end - open - 1));
   }
 };
 

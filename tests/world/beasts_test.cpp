@@ -153,11 +153,21 @@ TEST_F(BeastsTest, RaiderBand) {
   out = TakeOutput();
   EXPECT_TRUE(Shows(out,
                     "they recognise you as a raider and let you pass while cautiously warning you to keep your "
-                    "distance.\n\n1) Attack them\n2) Pass by\n"))
+                    "distance.\n1) Attack them\n2) Pass by\n"))
       << out;
   EXPECT_EQ(out.substr(out.find("You pass the bandits")),
             "You pass the bandits as the cautiously watch you nervously\n[+100 xp]\n");
   EXPECT_EQ(RegionLevel, 5);
+
+  // The lone raider of levels 3 and 4 who lets a raider walk past.
+  RegionLevel = 3;
+  Region = 1;
+  test::ScriptRolls({{3, 2}});
+  SetInput("2\n\n");
+  RaiderBand();
+  out = TakeOutput();
+  EXPECT_TRUE(Shows(out, ", he seems recognise you as a raider and lets you walk past him\n1) Attack him\n2) Move on\n"))
+      << out;
 }
 
 TEST_F(BeastsTest, WaspNestSizeAndTheDeadNest) {

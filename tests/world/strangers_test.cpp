@@ -77,7 +77,7 @@ TEST_F(StrangersTest, MadWomanOptionsFollowRaiderBlood) {
   SetInput("3\n2\n");
   WitchHut();
   std::string out = TakeOutput();
-  EXPECT_TRUE(Shows(out, "10 coins\n\n1) Pay her\n2) Ignore\n\n0) Inventory\n[ERROR: PLEASE ENTER BETWEEN 0 AND 2]\n"))
+  EXPECT_TRUE(Shows(out, "10 coins\n1) Pay her\n2) Ignore\n\n0) Inventory\n[ERROR: PLEASE ENTER BETWEEN 0 AND 2]\n"))
       << out;
   EXPECT_TRUE(Shows(out, "The mad woman spits at you"));
 
@@ -190,6 +190,33 @@ TEST_F(StrangersTest, HellzoneCarcassLootWithProsperity) {
     ASSERT_TRUE(ReadItemFile(kLootFile, loot));
     EXPECT_GE(loot.size(), 6u);  // 1 to 6 plus 5
     EXPECT_LE(loot.size(), 11u);
+  }
+}
+
+// The strangers' prompts print their options right under their text.
+TEST_F(StrangersTest, PromptsPrintTheirOptionsRightUnderTheText) {
+  struct Case {
+    void (*encounter)();
+    std::pair<int, int> roll;
+    const char* typed;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {WitchHut, {7, 0}, "2\n", "it looks abandoned\n1) Enter the hut\n2) Move on\n\n0) Inventory\n"},
+      {RovingTrader, {3, 0}, "2\n\n", "they never stood a chance\n1) Gather what you can\n2) Move on\n"},
+      {ManInBlack, {5, 0}, "5\n\n", "deals in nothing but blood\n1) Trade blood for coins\n"},
+      {ManInBlack, {5, 0}, "1\n5\n5\n\n", "options for your blood\n1) 10 HP for $20\n"},
+      {ManInBlack, {5, 0}, "2\n2\n5\n\n", "6 and you level up\n1) Roll the Die\n2) go back\n"},
+      {ManInBlack, {5, 0}, "3\n2\n5\n\n", "taught from Quezlar'\n1) Craft a Blood-Weapon"},
+  };
+  RegionSubtype = "Hellzone";
+  for (const Case& c : cases) {
+    Region = 1;
+    test::ScriptRolls({c.roll});
+    SetInput(c.typed);
+    c.encounter();
+    const std::string out = TakeOutput();
+    EXPECT_TRUE(Shows(out, c.shown)) << out;
   }
 }
 
