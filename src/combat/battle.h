@@ -2,11 +2,13 @@
 namespace vh {
 // The player's turn-based battle against the opponent record.
 void Combat();
-// Books the opponent as a special kill: PlayerName + " Killed " + Op_Name +
-// " in " + RegionName, a line of SpecialKills (Combat does it for a boss).
-void BookSpecialKill();
 // The battle header, drawn twice a turn; it applies the lasting effects.
 void BattleMenu();
+// Books the opponent in Op_Name as a special kill: PlayerName + " Killed " +
+// Op_Name + " in " + RegionName, after a line break unless SpecialKills is
+// empty. Combat books every boss it kills; encounters book their named
+// leaders who are no bosses.
+void BookSpecialKill();
 // A pain sound for a human opponent.
 void CombatHitSound();
 // The pit fight between the opponent record and the second fighter.

@@ -66,24 +66,34 @@ void DraftOneFaction() {
 }
 
 void StoreDraftInSlot(int slot) {
-  struct Slot {
-    std::string* name;
-    int* type;
-    std::string* rank;
-    int* pop;
-  };
-  const Slot slots[3] = {{&FactName1, &FactType1, &FactRank1, &FactPop1},
-                         {&FactName2, &FactType2, &FactRank2, &FactPop2},
-                         {&FactName3, &FactType3, &FactRank3, &FactPop3}};
   if (slot < 1 || slot > 3) return;
-  const Slot& s = slots[slot - 1];
-  *s.name = FactionName;
-  *s.type = FactionType;
-  *s.rank = FactionRank;
-  *s.pop = FactionPop;
+  FactionSlot s = FactionSlotOf(slot);
+  s.name = FactionName;
+  s.type = FactionType;
+  s.rank = FactionRank;
+  s.pop = FactionPop;
 }
 
 }  // namespace
+
+FactionSlot FactionSlotOf(int slot) {
+  switch (slot) {
+    case 1: return {FactName1, FactType1, FactPop1, FactRank1};
+    case 2: return {FactName2, FactType2, FactPop2, FactRank2};
+    case 3: return {FactName3, FactType3, FactPop3, FactRank3};
+    default: break;
+  }
+  // Whatever a caller did to the spare last time is undone.
+  static std::string spare_name;
+  static int spare_type = 0;
+  static int spare_pop = 0;
+  static std::string spare_rank;
+  spare_name.clear();
+  spare_type = 0;
+  spare_pop = 0;
+  spare_rank.clear();
+  return {spare_name, spare_type, spare_pop, spare_rank};
+}
 
 void FactionGenerator() {
   // Counting down from a positive start; a count that was never set up

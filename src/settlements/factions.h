@@ -1,5 +1,18 @@
 #pragma once
+#include <string>
+
 namespace vh {
+
+// The four fields of one region faction slot (FactName1, FactType1, FactPop1,
+// FactRank1 for slot 1, and so on), so that one procedure serves every slot.
+struct FactionSlot {
+  std::string& name;
+  int& type;  // 0 empty, 1 nomads, 2 bandits, 3 cult, 4 tribe
+  int& pop;
+  std::string& rank;
+};
+// Slot 1, 2 or 3; any other number gives a spare slot that is always empty.
+FactionSlot FactionSlotOf(int slot);
 // Fills Factions faction slots of the region.
 void FactionGenerator();
 // A cult name into Rand4, the member title into FactionRank.

@@ -18,22 +18,6 @@ namespace {
 
 long long IntTimes(int k) { return static_cast<long long>(player_Int) * k; }
 
-// The level steps keep RegionLevel within 1 to 9; a step that cannot be taken
-// prints nothing at all.
-void LowerLevel() {
-  if (RegionLevel <= 1) return;
-  --RegionLevel;
-  Note("-1 Region Level");
-  XpNote(IntTimes(2));
-}
-
-void RaiseLevel() {
-  if (RegionLevel >= 9) return;
-  ++RegionLevel;
-  Note("+1 Region Level");
-  XpNote(IntTimes(2));
-}
-
 // The walking corpses of a Hellzone battlefield, one after another with no
 // clear between them.
 void RisingHorde() {
@@ -151,12 +135,12 @@ void BattleRemnants() {
       Con()
           << "You find the remnants of a bloody battle between two raider gangs, one in red and one in blue. There is "
              "no distinguishable victor in the battle.\n";
-      LowerLevel();
+      LowerRegionLevel(2);
       break;
     case 1:
       Con() << "You find the remnants of a bloody battle, there is a pile of corpses that mostly seem to be of the "
                "same gang of raiders.\n";
-      LowerLevel();
+      LowerRegionLevel(2);
       break;
     case 2:
       Con() << "You find the remnants of a bloody battle, you cannot tell much about the belligerents as all of the "
@@ -181,9 +165,9 @@ void DistantExplosion() {
   Frame();
   Con() << "You hear an explosion in the distance\n";
   if (RollR(5) <= 1) {
-    LowerLevel();
+    LowerRegionLevel(2);
   } else {
-    RaiseLevel();
+    RaiseRegionLevel(2);
   }
   EndArea();
 }
@@ -200,7 +184,7 @@ void DistantRoar() {
     Combat();
     if (Flee == 0) Con() << "The " << Op_Name << " is now dead\n";
   } else {
-    RaiseLevel();
+    RaiseRegionLevel(2);
   }
   EndArea();
 }

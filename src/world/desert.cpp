@@ -15,6 +15,7 @@
 #include "names/names.h"
 #include "names/state.h"
 #include "platform/numbers.h"
+#include "settlements/factions.h"
 #include "settlements/town.h"
 #include "shell/mutation.h"
 #include "shell/roll.h"
@@ -463,13 +464,14 @@ void DeadCactus() {
 
 void NomadHut() {
   if (!IsType("Desert")) return;
-  const std::optional<FactionSlot> nomads = FirstFactionSlotOf(1);
-  if (!nomads) return;
+  const int slot = FirstSlotOf(1);
+  if (slot == 0) return;
+  const FactionSlot nomads = FactionSlotOf(slot);
   // Printed over the last screen; the clear below takes it away at once.
-  Con() << "You notice a little nomad hut on the sands with the insignia of " << nomads->name << "\n";
+  Con() << "You notice a little nomad hut on the sands with the insignia of " << nomads.name << "\n";
   MakePreset(19);
-  Op_Name = nomads->name + " " + Op_Name;
-  nomads->pop = SaturatingAdd(nomads->pop, -1);
+  Op_Name = nomads.name + " " + Op_Name;
+  nomads.pop = SaturatingAdd(nomads.pop, -1);
   Frame();
   if (ChoicePrompt({"You notice a little nomad hut on the sands"}, {{"1) Enter it"}, {"2) Move on"}}) == 1) {
     switch (RollR(3)) {

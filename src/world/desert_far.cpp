@@ -13,6 +13,7 @@
 #include "items/state.h"
 #include "names/names.h"
 #include "platform/numbers.h"
+#include "settlements/factions.h"
 #include "shell/roll.h"
 #include "shell/screens.h"
 #include "shell/state.h"
@@ -121,10 +122,10 @@ void CarPileHermit() {
 
 // ---- the lone nomad ----
 
-void NomadReport(const FactionSlot& nomads) {
+void NomadReport(int slot, const FactionSlot& nomads) {
   Con() << "The nomad nods and passes you by, telling you as he passes that " << RegionName << " has " << nomads.pop
         << " " << nomads.name;
-  if (nomads.number != 1) Con() << "'s in the area";
+  if (slot != 1) Con() << "'s in the area";
   Con() << "\n";
 }
 
@@ -215,15 +216,16 @@ void DyingNomad() {
   const int k = RollR(5) + 1;
   LootQuant = LootRoll(k);
   GenerateLoot();
-  const std::optional<FactionSlot> nomads = FirstFactionSlotOf(1);
-  if (!nomads) return;
-  if (nomads->pop >= 1) {
+  const int slot = FirstSlotOf(1);
+  if (slot == 0) return;
+  const FactionSlot nomads = FactionSlotOf(slot);
+  if (nomads.pop >= 1) {
     // Nothing waits: the next pass's clear takes the line away.
-    nomads->pop = SaturatingAdd(nomads->pop, -1);
-    Con() << "You notice a dying man sat in the dust, you approach and notice he is a nomad of " << nomads->name << "\n";
+    nomads.pop = SaturatingAdd(nomads.pop, -1);
+    Con() << "You notice a dying man sat in the dust, you approach and notice he is a nomad of " << nomads.name << "\n";
     return;
   }
-  if (ChoicePrompt({"You notice a dead man in the dust, you approach and notice he is a nomad of " + nomads->name},
+  if (ChoicePrompt({"You notice a dead man in the dust, you approach and notice he is a nomad of " + nomads.name},
                    {{"1) Loot his corpse"}, {"2) Move on"}}) == 1) {
     Con() << "you begin to rummage through his pockets and bags\n";
     KeyWait();
@@ -296,16 +298,17 @@ void SandmanAmbush() {
 
 void LoneNomad() {
   if (!IsType("Desert")) return;
-  const std::optional<FactionSlot> nomads = FirstFactionSlotOf(1);
-  if (!nomads) return;
+  const int slot = FirstSlotOf(1);
+  if (slot == 0) return;
+  const FactionSlot nomads = FactionSlotOf(slot);
   Frame();
-  Con() << "You notice a lone passing nomad he is a nomad of " << nomads->name << "\n";
+  Con() << "You notice a lone passing nomad he is a nomad of " << nomads.name << "\n";
   if (NomadFriend == 1) {
-    NomadReport(*nomads);
+    NomadReport(slot, nomads);
   } else if (RollR(2) == 1) {
     Con() << "The nomad ignores you\n";
   } else {
-    NomadAttacks(*nomads);
+    NomadAttacks(nomads);
   }
   EndArea();
 }

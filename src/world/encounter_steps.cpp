@@ -10,6 +10,7 @@
 #include "items/state.h"
 #include "platform/numbers.h"
 #include "platform/random.h"
+#include "settlements/factions.h"
 #include "shell/game_over.h"
 #include "shell/header.h"
 #include "shell/roll.h"
@@ -71,20 +72,13 @@ bool AnyFactionOf(int faction_type) {
   return FactType1 == faction_type || FactType2 == faction_type || FactType3 == faction_type;
 }
 
-int FactionTypeOf(int slot) {
-  switch (slot) {
-    case 1: return FactType1;
-    case 2: return FactType2;
-    case 3: return FactType3;
-    default: return 0;
-  }
-}
+int FactionTypeOf(int slot) { return FactionSlotOf(slot).type; }
 
-std::optional<FactionSlot> FirstFactionSlotOf(int faction_type) {
-  if (FactType1 == faction_type) return FactionSlot{1, FactType1, FactName1, FactPop1};
-  if (FactType2 == faction_type) return FactionSlot{2, FactType2, FactName2, FactPop2};
-  if (FactType3 == faction_type) return FactionSlot{3, FactType3, FactName3, FactPop3};
-  return std::nullopt;
+int FirstSlotOf(int faction_type) {
+  for (int slot = 1; slot <= 3; ++slot) {
+    if (FactionTypeOf(slot) == faction_type) return slot;
+  }
+  return 0;
 }
 
 bool ChanceRoll(int n, int must) { return RollR(n) == must; }
@@ -153,6 +147,25 @@ void LoseMaxHp(long long amount) { LoseDownToOne(player_Hp_Max, amount); }
 void LoseStr(long long amount) { LoseDownToOne(player_Str, amount); }
 void LoseAgi(long long amount) { LoseDownToOne(player_Agi, amount); }
 
+// ---- the region's danger level ----
+
+bool RaiseRegionLevel(int int_times) {
+  // Only below 9: a level above 9 from elsewhere is not carried further.
+  if (RegionLevel >= 9) return false;
+  ++RegionLevel;
+  Note("+1 Region Level");
+  XpNote(static_cast<long long>(player_Int) * int_times);
+  return true;
+}
+
+bool LowerRegionLevel(int int_times) {
+  if (RegionLevel <= 1) return false;
+  --RegionLevel;
+  Note("-1 Region Level");
+  XpNote(static_cast<long long>(player_Int) * int_times);
+  return true;
+}
+
 // ---- trap roll ----
 
 namespace {
@@ -173,7 +186,10 @@ void TrapKills(const TrapSite& site) {
 }  // namespace
 
 TrapOutcome TrapRoll(const TrapSite& site, const TrapTexts& texts, bool key_wait) {
-  const int roll = RollR(10);
+  return TrapOutcomeOf(RollR(10), site, texts, key_wait);
+}
+
+TrapOutcome TrapOutcomeOf(int roll, const TrapSite& site, const TrapTexts& texts, bool key_wait) {
   TrapOutcome outcome = TrapOutcome::kEscaped;
   if (roll == 9) {
     outcome = TrapOutcome::kHeavy;
@@ -262,6 +278,28 @@ bool GroupFight(int members, bool clear, const std::function<void()>& last_membe
     Combat();
     // A flight takes its member off inside Combat; the rest still come.
     if (Flee != 1) --EncounterPop;
+  }
+  return Flee == 0;
+}
+
+bool FightEachAfresh(int members, const std::function<void()>& make_member, const std::function<void()>& on_win,
+                     const std::function<void()>& on_flight) {
+  struct RaiderCountEnds {
+    ~RaiderCountEnds() { Op_Raider = 0; }
+  } raider_count_ends;
+  EncounterPop = members;
+  while (EncounterPop != 0) {
+    make_member();
+    Combat();
+    if (Flee == 1) {
+      if (on_flight) {
+        EncounterPop = 0;
+        on_flight();
+      }
+      continue;
+    }
+    --EncounterPop;
+    if (on_win) on_win();
   }
   return Flee == 0;
 }

@@ -12,7 +12,6 @@
 // Handlers take nothing and return nothing; the table in encounter_table.cpp
 // maps each encounter number to its handler.
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,16 +47,9 @@ bool NeitherNomansNorDead();
 bool AnyFactionOf(int faction_type);
 // The FactType of slot 1, 2 or 3 (0 for any other slot).
 int FactionTypeOf(int slot);
-// One region faction slot, its fields by reference.
-struct FactionSlot {
-  int number;  // 1, 2 or 3
-  int& type;
-  std::string& name;
-  int& pop;
-};
-// The first slot in the order 1, 2, 3 that holds the faction type; none when
-// no slot does.
-std::optional<FactionSlot> FirstFactionSlotOf(int faction_type);
+// The first slot in the order 1, 2, 3 that holds the faction type; 0 when no
+// slot does (FactionSlotOf gives the slot's fields).
+int FirstSlotOf(int faction_type);
 // The encounter's own chance roll: a roll of n into Randomiser that must come
 // up `must` (0 as a rule).
 bool ChanceRoll(int n, int must = 0);
@@ -96,6 +88,15 @@ void LoseHp(long long amount);
 void LoseMaxHp(long long amount);
 void LoseStr(long long amount);
 void LoseAgi(long long amount);
+
+// ---- the region's danger level ----
+
+// One step up or down, within 1 to 9: the note ("[+1 Region Level]",
+// "[-1 Region Level]") and player_Int x int_times experience. A step that
+// cannot be taken (a level already at 9, or at 1) does nothing at all; true
+// when the step was taken.
+bool RaiseRegionLevel(int int_times);
+bool LowerRegionLevel(int int_times);
 
 // ---- trap roll ----
 
@@ -147,6 +148,9 @@ enum class TrapOutcome { kHeavy, kLight, kEscaped };
 // player_Int experience. Health at 0 or below after a hit is fatal. With
 // key_wait every outcome ends with a key wait.
 TrapOutcome TrapRoll(const TrapSite& site, const TrapTexts& texts, bool key_wait = true);
+// The same outcomes for a roll of 0 to 9 drawn by the caller (a roll kept
+// from before a creature was made).
+TrapOutcome TrapOutcomeOf(int roll, const TrapSite& site, const TrapTexts& texts, bool key_wait = true);
 
 // ---- opponents and fights ----
 
@@ -197,6 +201,16 @@ bool GroupFight(int members, bool clear = true, const std::function<void()>& las
 // leader last, made through MakeRaiderBoss; `after_leader` changes the leader
 // once made (a word put before its name).
 bool GangFight(int members, const std::function<void()>& after_leader = {});
+
+// A group fight whose members are each made afresh: make_member runs before
+// every fight with EncounterPop holding the members left (1: the last one).
+// No clear comes before a fight; the battle screen replaces what was shown.
+// A won fight takes its member off EncounterPop, then on_win runs (a faction
+// loses a member). A flight takes its member off inside Combat; when
+// on_flight is given, it runs and the whole fight ends there. Op_Raider is 0
+// afterwards. True when the last fight was won (Flee 0).
+bool FightEachAfresh(int members, const std::function<void()>& make_member,
+                     const std::function<void()>& on_win = {}, const std::function<void()>& on_flight = {});
 
 // ---- loot ----
 

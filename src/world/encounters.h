@@ -70,7 +70,55 @@ void DesertSandstorm();
 void SandmanAmbush();
 void LoneNomad();
 
+// Corpses, graves and the dirt pile (corpses.cpp).
+void RoadsideCorpse();
+void StrangeDirtPile();
+void MakeshiftGrave();
+void OldCarcass();
+
+// Climbs and storms (crossings.cpp).
+void MountainClimb();
+void StormCrossing();
+
+// Omens and no man's land (omens.cpp).
+void Buzzards();
+void WarningSign();
+void NoMansVoices();
+void NoMansPresence();
+
+// City-Ruins street encounters (city_streets.cpp).
+void RoadPothole();
+void BonePile();
+void RuinedStorefront();
+void BrokenGlass();
+void RaiderOutpost();
+void ThrownBottles();
+void RuinNomads();
+void RovingWeaponsMerchant();
+void CollapsedSkyscraper();
+void CharredBuildings();
+
 // Mountain encounters (mountains.cpp).
 void MountainPeak();
+
+// Faction patrols of slots 1, 2 and 3 (faction_patrols.cpp).
+void FactionPatrol1();
+void FactionPatrol2();
+void FactionPatrol3();
+
+// The raider toll gate, the sinkhole and the wall of bones (raider_lands.cpp).
+void RaiderTollGate();
+void Sinkhole();
+void WallOfBones();
+
+// The reaver toll post, the war's traces and remains found anywhere
+// (reavers_and_warzone.cpp).
+void ReaverTollPost();
+void MilitaryCheckpoint();
+void Battlefield();
+void Trenches();
+void Watchtower();
+void FalloutShelter();
+void EggShells();
 
 }  // namespace vh

@@ -1,12 +1,14 @@
-// Thousands of generated dungeons played with one fixed answer, "1" at every
-// prompt: enter (or bash the lock), continue, attack, take, learn. Each must
-// end with its areas and run flag back at 0, no occupant count below 0, and
-// nothing thrown but the end of a life.
+// Thousands of generated dungeons played with one answer, "1" at every prompt:
+// enter (or bash the lock), continue, attack, take, learn; a merchant met on
+// the way is left by the trade screen's exit and "Ignore Him". Each must end
+// by its own path with its areas and run flag back at 0, no occupant count
+// below 0, and nothing thrown but the end of a life.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <climits>
+#include <functional>
 #include <random>
+#include <streambuf>
 #include <string>
 
 #include "combat/combat_roll.h"
@@ -21,7 +23,38 @@
 namespace vh {
 namespace {
 
-class DungeonPropertyTest : public test::GameTest {};
+class DungeonPropertyTest : public test::GameTest {
+ protected:
+  // Answers made as they are read, from what the game printed since the last
+  // one; at most `left` of them, then the input ends.
+  class Answers : public std::streambuf {
+   public:
+    Answers(std::function<std::string_view()> shown, int left) : shown_(std::move(shown)), left_(left) {}
+
+   protected:
+    int_type underflow() override {
+      if (left_-- <= 0) return traits_type::eof();
+      const std::string_view shown = shown_();
+      const std::string_view text = shown.substr(std::min(seen_, shown.size()));
+      seen_ = shown.size();
+      if (text.find("4) Ignore Him\n") != std::string_view::npos) {
+        answer_ = "4\n";
+      } else if (text.find("0) Exit\n") != std::string_view::npos) {
+        answer_ = "0\n";
+      } else {
+        answer_ = "1\n";
+      }
+      setg(answer_.data(), answer_.data(), answer_.data() + answer_.size());
+      return traits_type::to_int_type(answer_[0]);
+    }
+
+   private:
+    std::function<std::string_view()> shown_;
+    int left_;
+    size_t seen_ = 0;
+    std::string answer_;
+  };
+};
 
 TEST_F(DungeonPropertyTest, GeneratedDungeonsEndCleanly) {
   constexpr int kDungeons = 2000;
@@ -29,11 +62,8 @@ TEST_F(DungeonPropertyTest, GeneratedDungeonsEndCleanly) {
   const char* const kSubtypes[] = {"", "", "Nomans", "Dead", "Stormy", "Warzone", "Trap"};
   const int kForced[] = {0, 0, 20, 21, 22};
   std::mt19937 pick(20261227);
-  std::string answers;
-  for (int n = 0; n < 4000; ++n) answers += "1\n";
-
-  const auto start = std::chrono::steady_clock::now();
   int lives_ended = 0;
+  int merchants = 0;
   int cleared = 0;
   for (int n = 0; n < kDungeons; ++n) {
     ResetToStart();
@@ -57,7 +87,10 @@ TEST_F(DungeonPropertyTest, GeneratedDungeonsEndCleanly) {
     pWeaponDamage = 1000;
     pWeaponDura = pWeaponDuraLive = 1'000'000;
     WriteFile("Inventory.txt", "");
-    SetInput(answers);
+    Answers answers([this] { return OutputSoFar(); }, 4000);
+    std::istream in(&answers);
+    platform::SetInputForTests(&in);
+    HeShe.clear();
     const std::string label = "dungeon " + std::to_string(n) + " (seed " + std::to_string(n + 1) + ")";
     try {
       DungeonGenerator();
@@ -66,13 +99,10 @@ TEST_F(DungeonPropertyTest, GeneratedDungeonsEndCleanly) {
       TakeOutput();
       continue;
     } catch (const platform::InputEnded&) {
-      // Only a merchant met on the way can use up every answer: one answer
-      // over and over never leaves the trader screen.
-      TakeOutput();
-      ASSERT_FALSE(HeShe.empty()) << label << ": the answers ran out outside a merchant";
-      continue;
+      FAIL() << label << ": the answers ran out\n" << TakeOutput().substr(0, 3000);
     }
     TakeOutput();
+    if (!HeShe.empty()) ++merchants;
     ASSERT_EQ(DungeonSize, 0) << label << ": " << DungeonName;
     ASSERT_EQ(DungeonRun, 0) << label;
     ASSERT_GE(DungeonPop, 0) << label;
@@ -81,11 +111,8 @@ TEST_F(DungeonPropertyTest, GeneratedDungeonsEndCleanly) {
     ASSERT_LE(DungeonCount, 1) << label;
     cleared += DungeonCount;
   }
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  // A guard against a dungeon that never ends, not a benchmark: the sanitizer
-  // build on a busy machine takes minutes (the test's own limit stays under
-  // ctest's).
-  EXPECT_LT(seconds, 500.0);
+  SetInput("");
+  EXPECT_GT(merchants, 0) << "no dungeon met its merchant";
   EXPECT_LT(lives_ended, kDungeons / 10);
   // Shacks are not counted; most of the rest are cleared under this policy.
   EXPECT_GT(cleared, kDungeons / 2) << lives_ended << " lives ended";

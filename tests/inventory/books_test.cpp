@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "inventory/item_reader_guard.h"
 #include "inventory/item_screen_fixture.h"
 #include "items/state.h"
 #include "shell/state.h"
@@ -51,7 +50,6 @@ class BookTest : public test::ItemScreenTest {
 };
 
 TEST_F(BookTest, ThePlainPagerShowsSixteenThenFifteenLines) {
-  VH_NEEDS_ITEM_READER();
   WriteBook(40);
   WriteFile("Inventory.txt", "Ash Psalms.5.20.Ash Psalms.0.\n");
   const std::string out = Run("1\n1\n0\n");
@@ -70,7 +68,6 @@ TEST_F(BookTest, ThePlainPagerShowsSixteenThenFifteenLines) {
 }
 
 TEST_F(BookTest, ARuinedBookLosesTheTopLinesOfEveryScreen) {
-  VH_NEEDS_ITEM_READER();
   WriteBook(20);
   WriteFile("Inventory.txt", "Ash Psalms.5.20.Ash Psalms.3.\n");
   const std::string out = Run("1\n1\n0\n");
@@ -86,7 +83,6 @@ TEST_F(BookTest, ARuinedBookLosesTheTopLinesOfEveryScreen) {
 }
 
 TEST_F(BookTest, ConditionsBeforeAndAfterTheText) {
-  VH_NEEDS_ITEM_READER();
   struct Case {
     const char* line;
     const char* shown;
@@ -118,7 +114,6 @@ TEST_F(BookTest, ConditionsBeforeAndAfterTheText) {
 }
 
 TEST_F(BookTest, ABookWhoseTextCannotBeOpenedIsNotDestroyed) {
-  VH_NEEDS_ITEM_READER();
   // A missing text, and a title that would lead out of the book folder.
   for (const char* line : {"Lost Psalms.5.20.Lost Psalms.13.", "Sly Book.5.20.Sub/Ash Psalms.13."}) {
     WriteFile("Inventory.txt", std::string(line) + "\n");
@@ -130,7 +125,6 @@ TEST_F(BookTest, ABookWhoseTextCannotBeOpenedIsNotDestroyed) {
 }
 
 TEST_F(BookTest, DroppingRemovesTheBookUnread) {
-  VH_NEEDS_ITEM_READER();
   WriteBook(3);
   WriteFile("Inventory.txt", "Ash Psalms.5.-3.Ash Psalms.0.\n");
   const std::string out = Run("1\n2\n0\n");
@@ -142,7 +136,6 @@ TEST_F(BookTest, DroppingRemovesTheBookUnread) {
 }
 
 TEST_F(BookTest, TheVialHintBookReadsLikeAnyOther) {
-  VH_NEEDS_ITEM_READER();
   WriteFile("Items/Books/On Agent-X.txt", "Green is kind.\nBlack is not.");
   WriteFile("Inventory.txt", "On Agent-X.5.40.On Agent-X.0.\n");
   const std::string out = Run("1\n1\n0\n");

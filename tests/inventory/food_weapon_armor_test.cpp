@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "inventory/inventory.h"
 #include "inventory/item_files.h"
 #include "inventory/state.h"
-#include "inventory/item_reader_guard.h"
 #include "shell/control.h"
 #include "shell/state.h"
 #include "support/game_fixture.h"
@@ -36,7 +36,6 @@ class ItemActionTest : public test::GameTest {
 };
 
 TEST_F(ItemActionTest, EatingHealsUpToTheMaximumAndAlwaysAddsRadiation) {
-  VH_NEEDS_ITEM_READER();
   struct Case {
     int hp_before;
     int hp_after;
@@ -57,7 +56,6 @@ TEST_F(ItemActionTest, EatingHealsUpToTheMaximumAndAlwaysAddsRadiation) {
 }
 
 TEST_F(ItemActionTest, FoodThatKillsEndsTheLifeAndTheBattleTurn) {
-  VH_NEEDS_ITEM_READER();
   WriteFile("Inventory.txt", "Glowing Gristle.1.1.5.900.\n");
   Rads = 200;
   InventoryQuit = 1;
@@ -67,7 +65,6 @@ TEST_F(ItemActionTest, FoodThatKillsEndsTheLifeAndTheBattleTurn) {
 }
 
 TEST_F(ItemActionTest, FoodAndArmorOptions) {
-  VH_NEEDS_ITEM_READER();
   struct Case {
     const char* input;
     const char* after;
@@ -90,7 +87,6 @@ TEST_F(ItemActionTest, FoodAndArmorOptions) {
 }
 
 TEST_F(ItemActionTest, ItemScreenRejectsNumbersOutsideItsOptions) {
-  VH_NEEDS_ITEM_READER();
   WriteFile("Inventory.txt", "Vest.4.15.40.2.0.\n");
   const std::string out = Run("1\n3\nzz\n0\n0\n");
   EXPECT_NE(out.find("1) Equip it\n2) Drop it\n\n0) Back\n[ERROR: PLEASE ENTER BETWEEN 0 AND 2]\n"
@@ -100,7 +96,6 @@ TEST_F(ItemActionTest, ItemScreenRejectsNumbersOutsideItsOptions) {
 }
 
 TEST_F(ItemActionTest, EquipWithNothingEquippedAppendsNothing) {
-  VH_NEEDS_ITEM_READER();
   WriteFile("Inventory.txt", "Jerky.1.6.30.4.\nIron Sword.2.40.12.30\nVest.4.15.40.2.0.\n");
   const std::string out = Run("2\n1\n0\n");
   EXPECT_NE(out.find("1) Equip it\n2) Scrap it (20 scrap)\n3) Rename the Weapon\n4) Drop it\n\n0) Back\n"),
@@ -115,7 +110,6 @@ TEST_F(ItemActionTest, EquipWithNothingEquippedAppendsNothing) {
 }
 
 TEST_F(ItemActionTest, TheWeaponTakenOffKeepsItsWear) {
-  VH_NEEDS_ITEM_READER();
   WriteFile("Inventory.txt", "Iron Sword.2.40.12.30.\nJerky.1.6.30.4.\n");
   Equip("Old Pipe", 7, 9, 40, 12);
   const std::string out = Run("1\n1\n0\n");
@@ -131,7 +125,6 @@ TEST_F(ItemActionTest, TheWeaponTakenOffKeepsItsWear) {
 }
 
 TEST_F(ItemActionTest, EquipThatCannotBeSavedChangesNothing) {
-  VH_NEEDS_ITEM_READER();
   WriteFile("Inventory.txt", "Iron Sword.2.40.12.30.\n");
   std::filesystem::create_directory(dir_ / "temp.txt");
   Equip("Old Pipe", 7, 9, 40, 12);
@@ -143,7 +136,6 @@ TEST_F(ItemActionTest, EquipThatCannotBeSavedChangesNothing) {
 }
 
 TEST_F(ItemActionTest, ScrapGivesHalfTheValueRoundedDown) {
-  VH_NEEDS_ITEM_READER();
   WriteFile("Inventory.txt", "Bent Fork.2.7.2.5.\n");
   Scrap = 4;
   const std::string out = Run("1\n2\n0\n");
@@ -153,7 +145,6 @@ TEST_F(ItemActionTest, ScrapGivesHalfTheValueRoundedDown) {
 }
 
 TEST_F(ItemActionTest, ScrapMasterMergeIsOfferedOnlyWithAWeaponInHand) {
-  VH_NEEDS_ITEM_READER();
   Scrappy = 1;
   WriteFile("Inventory.txt", "Bent Fork.2.7.2.5.\nJerky.1.6.30.4.\n");
   std::string out = Run("1\n4\n0\n");  // 4 drops
@@ -170,42 +161,48 @@ TEST_F(ItemActionTest, ScrapMasterMergeIsOfferedOnlyWithAWeaponInHand) {
 }
 
 TEST_F(ItemActionTest, MergeAddsPartsOfTheMergedWeapon) {
-  VH_NEEDS_ITEM_READER();
   Scrappy = 1000;  // the merge fails only on a roll of 0 in 1002
-  Equip("Old Pipe", 7, 9, 40, 12);
-  WriteFile("Inventory.txt", "Spiked Club.2.60.30.90.\nJerky.1.6.30.4.\n");
-  Seed(5);
-  const std::string out = Run("1\n4\n0\n");
-  const size_t at = out.find("You successfully merge the two weapons adding ");
-  ASSERT_NE(at, std::string::npos) << out;
-  const std::string said = out.substr(at, out.find('\n', at) - at);
-  // Each stat gains a third, a half or all of the club's, as the text says.
-  struct Stat {
-    const char* what;
-    int before;
-    int part;
-    int after;
-  };
-  for (const Stat& s : {Stat{"damage", 7, 30, pWeaponDamage}, Stat{"value", 9, 60, pWeaponValue}}) {
-    const std::string tail = std::string("Spiked Club's ") + s.what;
-    if (said.find("a third of the " + tail) != std::string::npos) {
-      EXPECT_EQ(s.after, s.before + s.part / 3) << said;
-    } else if (said.find("half of the " + tail) != std::string::npos) {
-      EXPECT_EQ(s.after, s.before + s.part / 2) << said;
-    } else {
-      ASSERT_NE(said.find("all of the " + tail), std::string::npos) << said;
-      EXPECT_EQ(s.after, s.before + s.part) << said;
+  // Each stat gains a third, a half or all of the club's, as the text says;
+  // seeds until every share has been seen for both stats.
+  std::set<std::string> seen;
+  for (unsigned seed = 1; seed <= 200 && seen.size() < 6; ++seed) {
+    Equip("Old Pipe", 7, 9, 40, 12);
+    WriteFile("Inventory.txt", "Spiked Club.2.60.30.90.\nJerky.1.6.30.4.\n");
+    Seed(seed);
+    const std::string out = Run("1\n4\n0\n");
+    const size_t at = out.find("You successfully merge the two weapons adding ");
+    if (at == std::string::npos) continue;  // the one failing roll
+    const std::string said = out.substr(at, out.find('\n', at) - at);
+    struct Stat {
+      const char* what;
+      int before;
+      int part;
+      int after;
+    };
+    for (const Stat& s : {Stat{"damage", 7, 30, pWeaponDamage}, Stat{"value", 9, 60, pWeaponValue}}) {
+      const std::string tail = std::string("Spiked Club's ") + s.what;
+      if (said.find("a third of the " + tail) != std::string::npos) {
+        EXPECT_EQ(s.after, s.before + s.part / 3) << said;
+        seen.insert(std::string("third ") + s.what);
+      } else if (said.find("half of the " + tail) != std::string::npos) {
+        EXPECT_EQ(s.after, s.before + s.part / 2) << said;
+        seen.insert(std::string("half ") + s.what);
+      } else {
+        ASSERT_NE(said.find("all of the " + tail), std::string::npos) << said;
+        EXPECT_EQ(s.after, s.before + s.part) << said;
+        seen.insert(std::string("all ") + s.what);
+      }
     }
+    EXPECT_TRUE(pWeaponDura == 40 + 30 || pWeaponDura == 40 + 45 || pWeaponDura == 40 + 90 || pWeaponDura == 20)
+        << pWeaponDura;
+    EXPECT_EQ(pWeaponDuraLive, 12);
+    EXPECT_EQ(pWeaponName, "Old Pipe");
+    EXPECT_EQ(ReadFile("Inventory.txt"), "Jerky.1.6.30.4.\n");
   }
-  EXPECT_TRUE(pWeaponDura == 40 + 30 || pWeaponDura == 40 + 45 || pWeaponDura == 40 + 90 || pWeaponDura == 20)
-      << pWeaponDura;
-  EXPECT_EQ(pWeaponDuraLive, 12);
-  EXPECT_EQ(pWeaponName, "Old Pipe");
-  EXPECT_EQ(ReadFile("Inventory.txt"), "Jerky.1.6.30.4.\n");
+  EXPECT_EQ(seen.size(), 6u) << "not every share of the merge was drawn";
 }
 
 TEST_F(ItemActionTest, MergeOfATinyWeaponSaysNothingOfItsStats) {
-  VH_NEEDS_ITEM_READER();
   Scrappy = 1000;
   Equip("Old Pipe", 7, 9, 40, 12);
   WriteFile("Inventory.txt", "Splinter.2.2.2.2.\n");
@@ -218,7 +215,6 @@ TEST_F(ItemActionTest, MergeOfATinyWeaponSaysNothingOfItsStats) {
 }
 
 TEST_F(ItemActionTest, FailedMergeBreaksTheWeaponInHand) {
-  VH_NEEDS_ITEM_READER();
   // With Scrappy 0 the merge is not offered; a roll of 3 (Scrappy 1) fails
   // on 0: find a seed that gives it.
   Scrappy = 1;
@@ -242,7 +238,6 @@ TEST_F(ItemActionTest, FailedMergeBreaksTheWeaponInHand) {
 }
 
 TEST_F(ItemActionTest, RenameChangesOnlyTheNameOfItsLine) {
-  VH_NEEDS_ITEM_READER();
   const std::string others = "A.1.1.1.1.\nB.3.5.0.10.6.Cloth. Clean.\n";
   WriteFile("Inventory.txt", others + "Iron Sword.2.40.12.30\nVest.4.15.40.2.0.\nE.7.100.1.\n");
   // The rest of the number's line is discarded; the name is the next line.
@@ -252,7 +247,6 @@ TEST_F(ItemActionTest, RenameChangesOnlyTheNameOfItsLine) {
 }
 
 TEST_F(ItemActionTest, RenameRefusesNamesThatWouldBreakTheLine) {
-  VH_NEEDS_ITEM_READER();
   const std::string before = "Iron Sword.2.40.12.30.\n";
   for (const char* name : {"", "Dr. Stab", "Tab\there", "Bell\a"}) {
     WriteFile("Inventory.txt", before);

@@ -8,7 +8,6 @@
 #include "platform/input.h"
 #include "shell/state.h"
 #include "support/game_fixture.h"
-#include "inventory/item_reader_guard.h"
 
 namespace vh {
 namespace {
@@ -30,7 +29,6 @@ class InventoryScreenTest : public test::GameTest {
 };
 
 TEST_F(InventoryScreenTest, ListsCategoriesAndRarityOnTheirBands) {
-  VH_NEEDS_ITEM_READER();
   AsciiGone = 1;
   WriteFile("Inventory.txt",
             "Gruel.1.2.49.0.\n"
@@ -69,7 +67,6 @@ TEST_F(InventoryScreenTest, ListsCategoriesAndRarityOnTheirBands) {
 }
 
 TEST_F(InventoryScreenTest, RarityPicksTheConsoleColour) {
-  VH_NEEDS_ITEM_READER();
   WriteFile("Inventory.txt", "Godhand.2.5.25000.20.\n");
   SetInput("0\n");
   Inventory();
@@ -178,7 +175,6 @@ TEST_F(InventoryScreenTest, ItemScreenFrame) {
 }
 
 TEST_F(InventoryScreenTest, BattleTurnInventoryClosesAfterOneItemScreen) {
-  VH_NEEDS_ITEM_READER();
   WriteFile("Inventory.txt", "Vest.4.15.40.2.0.\nVest.4.15.40.2.0.\n");
   InventoryQuit = 1;
   // "0) Back" on the armor screen still ends the turn's inventory.

@@ -5,7 +5,6 @@
 
 #include "inventory/inventory.h"
 #include "inventory/item_files.h"
-#include "inventory/item_reader_guard.h"
 #include "inventory/state.h"
 #include "items/state.h"
 #include "platform/numbers.h"
@@ -80,7 +79,6 @@ TEST_F(LootScreenTest, NoPileListsNothing) {
 }
 
 TEST_F(LootScreenTest, TakingALineMovesItToTheEndOfTheInventory) {
-  VH_NEEDS_ITEM_READER();
   WriteFile("Loot.txt", "A.1.1.1.1.\nB.2.2.2.2.\nC.7.100.3.\n");
   PlayerClose = 1;
   const std::string out = Run("2\n0\n");
@@ -129,7 +127,6 @@ TEST_F(LootScreenTest, ChoiceErrorLineSaysOneAlthoughZeroIsTaken) {
 }
 
 TEST_F(LootScreenTest, AppraisalShowsValueAndStats) {
-  VH_NEEDS_ITEM_READER();
   Appraisal = 1;
   WriteFile("Loot.txt",
             "Dried Meat.1.5.10.2.\n"
@@ -152,7 +149,6 @@ TEST_F(LootScreenTest, AppraisalShowsValueAndStats) {
 }
 
 TEST_F(LootScreenTest, MovedLinesAreRebuiltInTheirKindsForm) {
-  VH_NEEDS_ITEM_READER();
   struct Case {
     const char* loot;
     const char* arrives;
@@ -172,7 +168,6 @@ TEST_F(LootScreenTest, MovedLinesAreRebuiltInTheirKindsForm) {
 }
 
 TEST_F(LootScreenTest, AnOwnedBookKeepsOneDotAfterItsOwnerThroughEveryMove) {
-  VH_NEEDS_ITEM_READER();
   // As the loot roll writes it, and as a move has written it since.
   for (const char* loot : {"Worn 'Ash'.5.20.Ash.11.Mara", "Worn 'Ash'.5.20.Ash.11.Mara."}) {
     WriteFile("Loot.txt", std::string(loot) + "\n");

@@ -4,7 +4,6 @@
 
 #include "inventory/inventory.h"
 #include "inventory/item_files.h"
-#include "inventory/item_reader_guard.h"
 #include "inventory/state.h"
 #include "platform/numbers.h"
 #include "shell/header.h"
@@ -19,7 +18,6 @@ class LootToWeaponScenario : public test::GameTest {};
 // A loot drop taken into the pack, then a weapon equipped, swapped, renamed,
 // merged and dropped, as a player would type it.
 TEST_F(LootToWeaponScenario, FromThePileToTheWeaponHand) {
-  VH_NEEDS_ITEM_READER();
   Seed(7);
   Region = 1;
   PlayerName = "Ash";

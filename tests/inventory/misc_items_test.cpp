@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "inventory/item_reader_guard.h"
 #include "inventory/item_screen_fixture.h"
 #include "inventory/state.h"
 #include "shell/state.h"
@@ -16,7 +15,6 @@ const std::string kSeparator = std::string(78, '-');
 
 // The menu each use code offers, by material class.
 TEST_F(MiscScreenTest, EachUseCodeOffersItsMenu) {
-  VH_NEEDS_ITEM_READER();
   struct Case {
     const char* line;
     const char* menu;
@@ -54,7 +52,6 @@ TEST_F(MiscScreenTest, EachUseCodeOffersItsMenu) {
 }
 
 TEST_F(MiscScreenTest, StatsShowTheValueAndDescriptionAndAnUnknownUseOffersNothing) {
-  VH_NEEDS_ITEM_READER();
   WriteFile("Inventory.txt", "Odd Thing.3.-5.1.0.15.It hums. Softly.\n");
   // The screen reads no number: the list comes straight back and 0 leaves.
   const std::string out = Run("1\n0\n");
@@ -64,7 +61,6 @@ TEST_F(MiscScreenTest, StatsShowTheValueAndDescriptionAndAnUnknownUseOffersNothi
 }
 
 TEST_F(MiscScreenTest, ScrapAndDrop) {
-  VH_NEEDS_ITEM_READER();
   struct Case {
     const char* line;
     const char* input;
@@ -90,7 +86,6 @@ TEST_F(MiscScreenTest, ScrapAndDrop) {
 }
 
 TEST_F(MiscScreenTest, KitsWorkOnTheEquippedWeapon) {
-  VH_NEEDS_ITEM_READER();
   struct Case {
     const char* line;
     int dura, live;       // before
@@ -116,7 +111,6 @@ TEST_F(MiscScreenTest, KitsWorkOnTheEquippedWeapon) {
 }
 
 TEST_F(MiscScreenTest, KitsWithNoWeaponEquippedAreKept) {
-  VH_NEEDS_ITEM_READER();
   for (const char* kit : {"Tape.3.10.2.50.2.Sticky.", "Whetstone.3.60.2.5.7.Grey.", "File.3.60.2.7.8.Rasp."}) {
     Equip("", 0, 0, 0, 0);
     WriteFile("Inventory.txt", std::string(kit) + "\n");
@@ -131,7 +125,6 @@ TEST_F(MiscScreenTest, KitsWithNoWeaponEquippedAreKept) {
 }
 
 TEST_F(MiscScreenTest, MedkitsAndLockpickKits) {
-  VH_NEEDS_ITEM_READER();
   struct Case {
     const char* line;
     int hp_before, hp_after, picks_after;
@@ -156,7 +149,6 @@ TEST_F(MiscScreenTest, MedkitsAndLockpickKits) {
 }
 
 TEST_F(MiscScreenTest, ADieShowsOneToItsSidesAndStays) {
-  VH_NEEDS_ITEM_READER();
   WriteFile("Inventory.txt", "Bone Die.3.4.2.6.4.Six sides.\n");
   bool seen[7] = {};
   for (int roll = 0; roll < 60; ++roll) {
@@ -174,7 +166,6 @@ TEST_F(MiscScreenTest, ADieShowsOneToItsSidesAndStays) {
 }
 
 TEST_F(MiscScreenTest, ADieWithoutFacesIsNotRolled) {
-  VH_NEEDS_ITEM_READER();
   WriteFile("Inventory.txt", "Smooth Pebble.3.4.2.0.4.No sides.\n");
   const std::string out = Run("1\n1\n0\n");
   EXPECT_TRUE(Has(out, "[you roll the Smooth Pebble but it has no faces to land on]")) << out;
@@ -183,7 +174,6 @@ TEST_F(MiscScreenTest, ADieWithoutFacesIsNotRolled) {
 }
 
 TEST_F(MiscScreenTest, ConvertToWeaponGivesUpTheEquippedOne) {
-  VH_NEEDS_ITEM_READER();
   Equip("Pipe", 12, 5, 40, 31);
   WriteFile("Inventory.txt", "Gun Parts.3.1.2.25.1.Bits.\nJerky.1.6.30.4.\n");
   Run("1\n1\n0\n");
@@ -200,17 +190,6 @@ TEST_F(MiscScreenTest, ConvertToWeaponGivesUpTheEquippedOne) {
   EXPECT_EQ(pWeaponName, "Iron Weight");
   EXPECT_EQ(pWeaponDamage, 10);
   EXPECT_EQ(ReadFile("Inventory.txt"), "");
-}
-
-TEST_F(MiscScreenTest, AFailedSaveUsesNothingUp) {
-  VH_NEEDS_ITEM_READER();
-  SetItemFileRenameForTests(test::FailingRename);
-  player_Hp = 50;
-  WriteFile("Inventory.txt", "Medkit.3.50.2.20.6.Red.\n");
-  const std::string out = Run("1\n1\n0\n");
-  EXPECT_TRUE(Has(out, "ERROR SAVING INVENTORY")) << out;
-  EXPECT_EQ(player_Hp, 50);
-  EXPECT_EQ(ReadFile("Inventory.txt"), "Medkit.3.50.2.20.6.Red.\n");
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "combat/state.h"
-#include "inventory/item_reader_guard.h"
 #include "inventory/item_screen_fixture.h"
 #include "inventory/state.h"
 #include "shell/control.h"
@@ -23,7 +22,6 @@ int Lines(const std::string& text) { return static_cast<int>(std::count(text.beg
 // The container's pile is taken from (its first item), and the pending
 // merchant stock, its closed flag and the purse come back whole.
 TEST_F(SpecialUseTest, AContainerRestoresThePendingPileAndPurse) {
-  VH_NEEDS_ITEM_READER();
   WriteFile("Loot.txt", kStock);
   ShopClosed = 1;
   MerchantMoney = 12.75f;
@@ -40,7 +38,6 @@ TEST_F(SpecialUseTest, AContainerRestoresThePendingPileAndPurse) {
 }
 
 TEST_F(SpecialUseTest, AContainerPutsThePileBackWhenTheLifeEndsInside) {
-  VH_NEEDS_ITEM_READER();
   WriteFile("Loot.txt", kStock);
   ShopClosed = 0;
   MerchantMoney = 3.5f;
@@ -55,7 +52,6 @@ TEST_F(SpecialUseTest, AContainerPutsThePileBackWhenTheLifeEndsInside) {
 }
 
 TEST_F(SpecialUseTest, AContainerThatCannotParkThePileStaysClosed) {
-  VH_NEEDS_ITEM_READER();
   WriteFile("Loot.txt", kStock);
   WriteFile("Inventory.txt", "Ammo Crate.3.8.2.3.9.Nailed shut.\n");
   SetItemFileRenameForTests(test::FailingRename);
@@ -66,7 +62,6 @@ TEST_F(SpecialUseTest, AContainerThatCannotParkThePileStaysClosed) {
 }
 
 TEST_F(SpecialUseTest, AnEmptyContainerIsRemovedWithoutARollAndNoPileLeftWhenNoneWaited) {
-  VH_NEEDS_ITEM_READER();
   WriteFile("Loot.txt", kStock);
   WriteFile("Inventory.txt", "Empty Crate.3.8.2.0.9.Hollow.\n");
   const std::string out = Run("1\n1\n0\n");
@@ -82,7 +77,6 @@ TEST_F(SpecialUseTest, AnEmptyContainerIsRemovedWithoutARollAndNoPileLeftWhenNon
 }
 
 TEST_F(SpecialUseTest, TheFortuneBallAnswersFromItsReading) {
-  VH_NEEDS_ITEM_READER();
   const std::vector<std::string> yes = {"It is certain", "Without a doubt", "definitely", "You may rely on it",
                                         "As I see it, yes", "Most likely", "Outlook good", "Yes",
                                         "Signs point to yes"};
@@ -111,7 +105,6 @@ TEST_F(SpecialUseTest, TheFortuneBallAnswersFromItsReading) {
 }
 
 TEST_F(SpecialUseTest, WhistleBlowsCountUpThenRaiseMaximumHealth) {
-  VH_NEEDS_ITEM_READER();
   WriteFile("Inventory.txt", "Tin Whistle.3.8.2.1.11.Shrill.\n");
   struct Case {
     int count_before, count_after, hp_max_after;
@@ -135,7 +128,6 @@ TEST_F(SpecialUseTest, WhistleBlowsCountUpThenRaiseMaximumHealth) {
 }
 
 TEST_F(SpecialUseTest, GuitarKeysPlayTheNextNoteAndTheLastWrapsRound) {
-  VH_NEEDS_ITEM_READER();
   WriteFile("Inventory.txt", "Guitar.3.8.2.1.14.Six strings.\n");
   sound_->played.clear();
   const std::string out = Run("1\n1\n1\n28\n29\n30\n0\n0\n");
@@ -150,7 +142,6 @@ TEST_F(SpecialUseTest, GuitarKeysPlayTheNextNoteAndTheLastWrapsRound) {
 }
 
 TEST_F(SpecialUseTest, AMusicBoxPlaysUnlessBroken) {
-  VH_NEEDS_ITEM_READER();
   WriteFile("Inventory.txt", "Music Box.3.8.2.1.13.Tinkly.\nBroken Box.3.8.2.0.13.Silent.\n");
   sound_->played.clear();
   Run("1\n1\n0\n");
@@ -161,7 +152,6 @@ TEST_F(SpecialUseTest, AMusicBoxPlaysUnlessBroken) {
 }
 
 TEST_F(SpecialUseTest, ALiftingSetTrainsStrengthOncePerLevel) {
-  VH_NEEDS_ITEM_READER();
   WriteFile("Inventory.txt", "Iron Weight.3.8.2.10.12.Heavy.\n");
   // A strength far above the weight makes a slip very rare (one in 992).
   player_Str = 1000;
@@ -180,7 +170,6 @@ TEST_F(SpecialUseTest, ALiftingSetTrainsStrengthOncePerLevel) {
 }
 
 TEST_F(SpecialUseTest, ASlipWithTheWeightCanKill) {
-  VH_NEEDS_ITEM_READER();
   WriteFile("Inventory.txt", "Iron Weight.3.8.2.10.12.Heavy.\n");
   // Strength 5 against 10 kg: one lift in two slips; 5 health dies of the first.
   player_Str = 5;

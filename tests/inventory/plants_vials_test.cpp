@@ -4,7 +4,6 @@
 #include <string>
 
 #include "combat/state.h"
-#include "inventory/item_reader_guard.h"
 #include "inventory/item_screen_fixture.h"
 #include "shell/control.h"
 #include "shell/mutation.h"
@@ -72,7 +71,6 @@ struct EffectCase {
 // The 27 effects of eating, at 50 of 100 health, 5 in every stat, 60 rads and
 // every harmful condition set.
 TEST_F(PlantTest, TheEffectsOfEating) {
-  VH_NEEDS_ITEM_READER();
   const EffectCase cases[] = {
       {1, 20, " heals for 20 Hp", [](Figures& f) { f.hp = 70; }},
       {1, 80, " heals for 80 Hp", [](Figures& f) { f.hp = 100; }},
@@ -123,7 +121,6 @@ TEST_F(PlantTest, TheEffectsOfEating) {
 
 // Lowering effects stop where a stat would break what divides by it.
 TEST_F(PlantTest, LoweredStatsStopAtTheirFloor) {
-  VH_NEEDS_ITEM_READER();
   struct Case {
     int effect, before, after;
     const char* message;
@@ -144,7 +141,6 @@ TEST_F(PlantTest, LoweredStatsStopAtTheirFloor) {
 }
 
 TEST_F(PlantTest, DeadlyPlantsEndTheLifeNamingThePlant) {
-  VH_NEEDS_ITEM_READER();
   struct Case {
     int effect, hp;
     const char* message;
@@ -168,7 +164,6 @@ TEST_F(PlantTest, DeadlyPlantsEndTheLifeNamingThePlant) {
 }
 
 TEST_F(PlantTest, PlantAndVialScreensAndDrops) {
-  VH_NEEDS_ITEM_READER();
   const std::string sep = std::string(78, '-');
   WriteFile("Inventory.txt", "Ashroot.6.12.1.5.\nGreen Vial.7.-100.1.\n");
   std::string out = Run("1\n0\n2\n0\n0\n");
@@ -179,7 +174,6 @@ TEST_F(PlantTest, PlantAndVialScreensAndDrops) {
 }
 
 TEST_F(PlantTest, DrinkingAVialMutatesThenRemovesIt) {
-  VH_NEEDS_ITEM_READER();
   WriteFile("Inventory.txt", "Jerky.1.6.30.4.\nBlack Vial.7.100.5.\n");
   MuteCount = 0;
   sound_->played.clear();

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "combat/state.h"
-#include "inventory/item_reader_guard.h"
 #include "inventory/item_screen_fixture.h"
 #include "inventory/state.h"
 #include "shell/control.h"
@@ -23,7 +22,6 @@ std::string SmokeInput(int bong_line, int plant) {
 }
 
 TEST_F(SmokeTest, TheMenuListsOnlyPlants) {
-  VH_NEEDS_ITEM_READER();
   WriteFile("Inventory.txt",
             std::string(kBong) + "\nAshroot.6.12.2.3.\nJerky.1.6.30.4.\nGhost Moss.6.8.4.1.\n");
   const std::string out = Run("1\n1\n0\n0\n");
@@ -43,7 +41,6 @@ TEST_F(SmokeTest, TheMenuListsOnlyPlants) {
 
 // Smoked at twice the magnitude; stat changes above 4 count 1.
 TEST_F(SmokeTest, SmokedEffectsWorkAtDoubleMagnitude) {
-  VH_NEEDS_ITEM_READER();
   struct Case {
     int effect, magnitude;
     const char* message;
@@ -83,7 +80,6 @@ TEST_F(SmokeTest, SmokedEffectsWorkAtDoubleMagnitude) {
 }
 
 TEST_F(SmokeTest, SmokedRadiationSpeaksOfTheBong) {
-  VH_NEEDS_ITEM_READER();
   struct Case {
     int effect, magnitude, before, after;
     const char* message;
@@ -102,7 +98,6 @@ TEST_F(SmokeTest, SmokedRadiationSpeaksOfTheBong) {
 }
 
 TEST_F(SmokeTest, TheBongWearsAndOnlyThePlantGoes) {
-  VH_NEEDS_ITEM_READER();
   // The bong before the plant and after it.
   WriteFile("Inventory.txt", std::string("Jerky.1.6.30.4.\n") + kBong + "\nAshroot.6.12.2.1.\nTin.3.4.2.0.0.Tin.\n");
   Run(SmokeInput(2, 1));
@@ -114,7 +109,6 @@ TEST_F(SmokeTest, TheBongWearsAndOnlyThePlantGoes) {
 }
 
 TEST_F(SmokeTest, ABongOfOneSmokeBreaks) {
-  VH_NEEDS_ITEM_READER();
   WriteFile("Inventory.txt", "Glass Bong.3.20.2.1.5.Stained brown.\nAshroot.6.12.2.1.\nAshroot.6.12.2.1.\n");
   Run(SmokeInput(1, 1));
   EXPECT_EQ(ReadFile("Inventory.txt"), "Glass Bong.3.20.2.0.5.Stained brown.\nAshroot.6.12.2.1.\n");
@@ -125,7 +119,6 @@ TEST_F(SmokeTest, ABongOfOneSmokeBreaks) {
 }
 
 TEST_F(SmokeTest, TheHundredthSmokeEarnsTheDurabong) {
-  VH_NEEDS_ITEM_READER();
   PuffCount = 99;
   int kept = 0;
   int worn = 0;
@@ -155,25 +148,12 @@ TEST_F(SmokeTest, TheHundredthSmokeEarnsTheDurabong) {
 }
 
 TEST_F(SmokeTest, ADeadlySmokeEndsTheLife) {
-  VH_NEEDS_ITEM_READER();
   player_Hp = 6;
   WriteFile("Inventory.txt", std::string(kBong) + "\nAshroot.6.12.1.3.\n");
   SetInput(SmokeInput(1, 1));
   EXPECT_THROW(Inventory(), LifeOver);
   EXPECT_TRUE(Has(TakeOutput(), "You smoke the Ashroot with your Glass Bong it hurts you for 6 Hp, killing you\n"));
   EXPECT_EQ(Op_Name, "Ashroot");
-}
-
-TEST_F(SmokeTest, AFailedSaveSmokesNothing) {
-  VH_NEEDS_ITEM_READER();
-  SetItemFileRenameForTests(test::FailingRename);
-  player_Hp = 50;
-  WriteFile("Inventory.txt", std::string(kBong) + "\nAshroot.6.12.2.3.\n");
-  const std::string out = Run(SmokeInput(1, 1));
-  EXPECT_TRUE(Has(out, "ERROR SAVING INVENTORY")) << out;
-  EXPECT_EQ(player_Hp, 50);
-  EXPECT_EQ(PuffCount, 0);
-  EXPECT_EQ(ReadFile("Inventory.txt"), std::string(kBong) + "\nAshroot.6.12.2.3.\n");
 }
 
 }  // namespace

@@ -30,8 +30,12 @@ TEST(Random, StartUpSeedFromTheEnvironment) {
   EXPECT_EQ(platform::StartupSeed(), 123u);
   for (const char* not_a_number : {"abc", "", "-5"}) {
     setenv("VHARNE_SEED", not_a_number, 1);
+    // The clock, and nothing else: an unsigned parse of "-5" is far above it.
     const unsigned before = static_cast<unsigned>(std::time(nullptr));
-    EXPECT_GE(platform::StartupSeed(), before) << not_a_number;
+    const unsigned seed = platform::StartupSeed();
+    const unsigned after = static_cast<unsigned>(std::time(nullptr));
+    EXPECT_GE(seed, before) << not_a_number;
+    EXPECT_LE(seed, after) << not_a_number;
   }
   unsetenv("VHARNE_SEED");
 }

@@ -59,7 +59,7 @@ TEST(SettlementScenario, EveryKindOfLocationVisited) {
   scenario.input = kToTheTown;
   for (const Visit& visit : visits) scenario.input += visit.input;
   const test::ScenarioResult run = scenario.Run();
-  if (!run.Shows(kGate)) GTEST_SKIP() << "the town stop is not in the encounter table yet";
+  ASSERT_TRUE(run.Shows(kGate)) << run.transcript;
   std::size_t at = run.transcript.find(kGate);
   for (const Visit& visit : visits) {
     const std::size_t found = run.transcript.find(visit.screen, at);
@@ -85,7 +85,7 @@ TEST(SettlementScenario, TheTownFileIsGoneAfterADeathInside) {
   scenario.input = "91\n" + std::string(kToTheTown) + "14\n2\n1\n";
   for (int turn = 0; turn < 20; ++turn) scenario.input += "1\n";
   const test::ScenarioResult run = scenario.Run();
-  if (!run.Shows(kGate)) GTEST_SKIP() << "the town stop is not in the encounter table yet";
+  ASSERT_TRUE(run.Shows(kGate)) << run.transcript;
   EXPECT_TRUE(run.Shows("You're up against a "));
   EXPECT_TRUE(run.HasFile("Graveyard/Ann [Level 1].txt")) << "seed 1: no death in the pit";
   EXPECT_FALSE(TownFileLeft(run));
@@ -96,7 +96,7 @@ TEST(SettlementScenario, TheTownFileIsGoneWhenTheInputEndsInside) {
   scenario.seed = 1;
   scenario.input = kToTheTown;
   const test::ScenarioResult run = scenario.Run();
-  if (!run.Shows(kGate)) GTEST_SKIP() << "the town stop is not in the encounter table yet";
+  ASSERT_TRUE(run.Shows(kGate)) << run.transcript;
   EXPECT_EQ(run.exit_code, 2);
   EXPECT_FALSE(TownFileLeft(run));
 }

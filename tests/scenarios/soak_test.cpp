@@ -1,16 +1,17 @@
-// The soak: the real binary driven by random answers over many seeds. Each
-// run is bounded in answers (so in passes) and in time; the whole soak stops
-// starting new seeds after its time budget. A run must end without a crash,
+// The soak: the real binary driven by random answers over a fixed number of
+// seeds. Each run is bounded in answers (so in passes); a run that outlives
+// its generous time-out has hung. A run must end without a crash,
 // a hang, a sanitizer report or an invalid line in an item file, and a
 // failure names its seed so that it can be played again:
 //
 //   VHARNE_SOAK_FIRST_SEED=<seed> VHARNE_SOAK_SEEDS=1 ctest -R Soak
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <random>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "support/item_lines.h"
 #include "support/scenario.h"
@@ -63,13 +64,10 @@ TEST(SoakScenario, RandomAnswersOverManySeeds) {
   const int seeds = EnvNumber("VHARNE_SOAK_SEEDS", 40);
   const unsigned int first = static_cast<unsigned int>(EnvNumber("VHARNE_SOAK_FIRST_SEED", 1));
   const int answers = EnvNumber("VHARNE_SOAK_ANSWERS", 2500);
-  const auto budget = std::chrono::seconds(EnvNumber("VHARNE_SOAK_SECONDS", 60));
-  const auto start = std::chrono::steady_clock::now();
   int played = 0;
   int deaths = 0;
   int regions_ended = 0;
   for (int n = 0; n < seeds; ++n) {
-    if (std::chrono::steady_clock::now() - start > budget) break;
     const unsigned int seed = first + static_cast<unsigned int>(n);
     test::Scenario run;
     run.seed = seed;
@@ -95,12 +93,12 @@ TEST(SoakScenario, RandomAnswersOverManySeeds) {
     EXPECT_FALSE(result.Shows("Sanitizer")) << "seed " << seed;
     for (const char* file : {"Inventory.txt", "Loot.txt"}) {
       if (!result.HasFile(file)) continue;
-      const std::string bad = test::InvalidLineOf(result.File(file));
+      const std::string bad = test::InvalidItemLineOf(result.File(file));
       EXPECT_EQ(bad, "") << "seed " << seed << ": invalid line in " << file;
     }
     if (testing::Test::HasFailure()) break;
   }
-  EXPECT_GT(played, 0);
+  EXPECT_EQ(played, seeds) << "the soak stopped at its first failing seed";
   std::cout << "[soak] " << played << " seeds from " << first << " played: " << deaths << " lives ended, "
             << regions_ended << " regions ended\n";
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/combat_roll.h"
 #include "combat/state.h"
 #include "platform/files.h"
 #include "settlements/state.h"
@@ -90,12 +91,21 @@ TEST_F(LocationsTest, PitBetLimits) {
 
 TEST_F(LocationsTest, PitFightersOfOneNameGetTheirCorners) {
   BuildingName = "Pit";
-  Run("1\n0\n0\n", FightPit);
-  if (Op_Name.find("(Red Corner)") != std::string::npos) {
-    EXPECT_EQ(Op_Name.substr(0, Op_Name.size() - 12) + "(Blue Corner)", Op2_Name);
-  } else {
-    EXPECT_NE(Op_Name, Op2_Name);
-  }
+  // The same creature rolls for both draws give one name twice.
+  ScriptCombatRolls(std::vector<int>(100, 9));
+  std::string out = Run("1\n0\n0\n", FightPit);
+  ScriptCombatRolls({});
+  ASSERT_NE(Op_Name.find("(Red Corner)"), std::string::npos) << Op_Name << " / " << Op2_Name;
+  const std::string name = Op_Name.substr(0, Op_Name.size() - 12);
+  EXPECT_EQ(Op2_Name, name + "(Blue Corner)");
+  EXPECT_NE(out.find("The next fight is between " + name + "(Red Corner) and " + name + "(Blue Corner)"),
+            std::string::npos)
+      << out;
+  // Two draws of their own keep their two names.
+  Seed(1);
+  out = Run("1\n0\n0\n", FightPit);
+  EXPECT_NE(Op_Name, Op2_Name);
+  EXPECT_EQ(out.find("Corner)"), std::string::npos) << out;
 }
 
 TEST_F(LocationsTest, HealerHeals) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -25,7 +26,11 @@ class OldTownsTest : public test::TownTest {
 
 TEST_F(OldTownsTest, PopulationFile) {
   platform::MakeFolder("Settlements");
-  for (unsigned seed : {1u, 2u, 3u}) {
+  // Seeds until the towns of types 7 to 9 (with their moral bounds) and an
+  // ordinary one have all been drawn.
+  std::set<int> types;
+  for (unsigned seed = 1; seed <= 400 && !(types.count(7) && types.count(8) && types.count(9) && types.count(1));
+       ++seed) {
     Seed(seed);
     GenerateTown();
     const std::string text = ReadFile("Settlements/" + T_Name + "Pop.txt");
@@ -61,7 +66,9 @@ TEST_F(OldTownsTest, PopulationFile) {
       EXPECT_LT(T_Morality, -24);
     }
     EXPECT_FALSE(T_GuildName.empty());
+    types.insert(T_Type);
   }
+  for (int type : {1, 7, 8, 9}) EXPECT_TRUE(types.count(type)) << "town type " << type << " never drawn";
 }
 
 TEST_F(OldTownsTest, MedicLeavingAndUnreadableChoices) {

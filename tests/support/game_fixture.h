@@ -9,6 +9,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/sound.h"
@@ -24,6 +25,8 @@ class GameTest : public ::testing::Test {
   void SetInput(const std::string& text);
   // Everything the console printed so far (and clears it).
   std::string TakeOutput();
+  // What the game has printed since the last TakeOutput, without taking it.
+  std::string_view OutputSoFar() const { return output_.view(); }
   // Reads a file of the game folder whole ("" when missing).
   std::string ReadFile(const std::string& path) const;
   void WriteFile(const std::string& path, const std::string& content) const;

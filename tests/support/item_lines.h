@@ -1,5 +1,6 @@
 #pragma once
-// The soaks' check of the item files: every line a well-formed item line.
+// What a well-formed line of an item file looks like, for the runs that check
+// the files a session leaves behind.
 #include <sstream>
 #include <string>
 #include <vector>
@@ -27,8 +28,8 @@ inline bool ValidItemLine(const std::string& text) {
   return true;
 }
 
-// The first invalid line of an item file, or "" when all are valid.
-inline std::string InvalidLineOf(const std::string& content) {
+// The first invalid line of an item file's content, or "" when all are valid.
+inline std::string InvalidItemLineOf(const std::string& content) {
   std::stringstream in(content);
   for (std::string one; std::getline(in, one);) {
     if (!ValidItemLine(one)) return one.empty() ? "(an empty line)" : one;

@@ -91,7 +91,7 @@ TEST_F(DesertSoakTest, RandomAnswersInDesertRegionsOfEverySubtype) {
     }
     TakeOutput();
     for (const char* file : {"Inventory.txt", "Loot.txt"}) {
-      EXPECT_EQ(test::InvalidLineOf(ReadFile(file)), "") << "seed " << seed << ": invalid line in " << file;
+      EXPECT_EQ(test::InvalidItemLineOf(ReadFile(file)), "") << "seed " << seed << ": invalid line in " << file;
     }
     if (HasFailure()) break;
   }

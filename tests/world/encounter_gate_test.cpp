@@ -44,7 +44,11 @@ bool RunsWhen(int n, const RegionSetup& s) {
       return false;
     case 14: return NoD(s) && lv >= 3;
     case 15: return CR && lv >= 5;
-    case 16: case 22: case 24: case 121: case 167: return CR && NoD(s);
+    // The streets' own conditions: the bottles fly from level 7, the nomads
+    // roam from level 2, both at any level of a Hellzone.
+    case 16: return CR && NoD(s) && (Is(s, "Hellzone") || lv >= 7);
+    case 22: return CR && NoD(s) && (Is(s, "Hellzone") || lv >= 2);
+    case 24: case 121: case 167: return CR && NoD(s);
     case 17: case 23: return lv >= 2;
     case 18: case 103: case 105: case 152: return NoD(s);
     // The settlement visit itself does nothing in a region above level 3.
@@ -59,8 +63,7 @@ bool RunsWhen(int n, const RegionSetup& s) {
     // The nomad settlement's visit turns the traveller away above level 3.
     case 40: return D && NoD(s) && lv <= 3;
     // Without a nomad the dying nomad's pile is made unseen.
-    case 71: return D && AnyFaction(s, 1);
-    case 43: case 87: return D && AnyFaction(s, 1);
+    case 43: case 71: case 87: return D && AnyFaction(s, 1);
     case 50: return D && AnyFaction(s, 3);
     case 58: return D && lv >= 3;
     case 84: case 85: case 86: return lv >= 3 && s.fact[n - 84] != 0;
@@ -97,12 +100,9 @@ int PassingValue(int n) { return n == 3 ? 1 : 0; }
 // Numbers whose family is not written yet; each family that lands takes its
 // numbers off this list and the gate checks them from then on.
 const std::set<int> kNotBuiltYet = {
-    1,   5,   6,   9,   11,  15,  16,  22,  23,  24,
-    27,  29,  30,  32,  84,  85,  86,
-    90,  91,  92,  93,  95,  96,  97,  98,  99,  100, 101, 102, 103, 104, 105, 106, 107, 108, 109,
-    110, 112, 115, 116, 117, 118, 119, 120, 121, 122, 123, 124, 125, 127, 128, 129, 130, 134, 135, 136, 137,
-    138, 139, 140, 141, 142, 143, 144, 145, 146, 147, 148, 150, 151, 152, 153, 154, 155, 156, 157, 162, 163,
-    164, 165, 166, 167};
+    90, 92, 93, 95, 96, 97, 100, 103, 104, 105, 106, 107, 108, 109, 110, 112, 115,
+    116, 117, 118, 119, 120, 121, 123, 124, 125, 127, 128, 129, 130, 134, 136, 137, 138, 139, 140, 143, 152,
+    153, 155, 156, 157, 162, 163, 164, 165, 166, 167};
 
 // The numbers that hold nothing or only test their region.
 const std::set<int> kEmptyNumbers = {10, 56, 42, 44, 49, 53, 54, 55, 57, 65, 67, 70, 72, 74,
@@ -167,6 +167,7 @@ TEST_F(EncounterGateTest, EveryNumberRunsExactlyWhereItsConditionsHold) {
       FactType1 = s.fact[0];
       FactType2 = s.fact[1];
       FactType3 = s.fact[2];
+      FactPop1 = FactPop2 = FactPop3 = 50;
       std::string answers;
       for (int k = 0; k < 40; ++k) answers += "1\n";
       SetInput(answers);
