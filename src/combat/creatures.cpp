@@ -13,14 +13,12 @@ namespace vh {
 
 namespace {
 
-// A forced kind that can practically never fit the band would roll for ever:
-// past this many passes the band (and the no-human test of a forced human
-// kind) is waived for one pass.
-constexpr int kPassCap = 100000;
-// The raider-boss idiom needs its first pass accepted; in a Titan region that
-// almost never happens, so after this many calls without a boss the band is
-// waived on the first pass of the next call.
-constexpr int kBossCallsBeforeWaiver = 50;
+// Chosen from the benchmark (tools/bench.sh): every creature site the game
+// has ends well within ten milliseconds, while an ordinary site, whose band
+// fits within a few hundred passes, never comes near the cap.
+constexpr CreatureBounds kDefaultBounds{4000, 50};
+CreatureBounds g_bounds = kDefaultBounds;
+CreatureWork g_work{0, 0, 0};
 
 bool g_waive_band_on_first_pass = false;
 
@@ -152,9 +150,11 @@ void DressCreature() {
 void MonsterGenerator() {
   bool running = true;
   int passes = 0;
+  ++g_work.calls;
   while (running) {
     ++passes;
-    const bool waive_band = passes > kPassCap || (passes == 1 && g_waive_band_on_first_pass);
+    ++g_work.passes;
+    const bool waive_band = passes > g_bounds.pass_cap || (passes == 1 && g_waive_band_on_first_pass);
     Names names;
     names.Raider_Name();
     names.Npc_Name();
@@ -221,6 +221,11 @@ void MonsterGenerator() {
   Loop1 = 0;
 }
 
+CreatureBounds DefaultCreatureBounds() { return kDefaultBounds; }
+CreatureBounds CurrentCreatureBounds() { return g_bounds; }
+void SetCreatureBounds(const CreatureBounds& bounds) { g_bounds = bounds; }
+CreatureWork CreatureWorkDone() { return g_work; }
+
 void MakePlainRaider() {
   Op_Raider = 0;
   ForceMonster = kRaiderKind;
@@ -229,12 +234,18 @@ void MakePlainRaider() {
 
 void MakeRaiderBoss() {
   int calls_without_boss = 0;
+  const long long passes_before = g_work.passes;
   Op_Raider = 0;
   Op_Boss = 0;
   while (Op_Boss == 0) {
     ++Op_Raider;
     ForceMonster = kRaiderKind;
-    g_waive_band_on_first_pass = calls_without_boss >= kBossCallsBeforeWaiver;
+    // Where a raider fits the band only through rare words (a Titan region),
+    // every call without a boss runs hundreds or thousands of passes: the
+    // pass cap bounds the calls together as well.
+    g_waive_band_on_first_pass = calls_without_boss >= g_bounds.boss_calls_before_waiver ||
+                                 g_work.passes - passes_before >= g_bounds.pass_cap;
+    if (g_waive_band_on_first_pass) ++g_work.boss_waivers;
     MonsterGenerator();
     g_waive_band_on_first_pass = false;
     calls_without_boss = Op_Boss == 1 ? 0 : calls_without_boss + 1;

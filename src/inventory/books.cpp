@@ -47,14 +47,15 @@ void Read() {
   }
   // Read as the game counts lines: a final line break shows one more, empty,
   // line. A title that is no safe file name names no file.
-  std::vector<std::string> text;
   const std::string path = BookTextPath(RawBookName);
-  if (path.empty() || !platform::ReadAllLines(path, text)) {
+  const std::vector<std::string>* kept = path.empty() ? nullptr : platform::ContentLines(path);
+  if (kept == nullptr) {
     // Nothing was read, so a breaking book stays whole.
     Con() << "ERROR LOADING INVENTORY\n";
     KeyWait();
     return;
   }
+  const std::vector<std::string> text = *kept;
   Cls();
   Con() << "\n";
   bool breaks = false;

@@ -1,5 +1,7 @@
 #include "items/content_files.h"
 
+#include <set>
+
 #include "platform/files.h"
 #include "shell/roll.h"
 #include "shell/screens.h"
@@ -9,35 +11,42 @@ namespace vh {
 
 namespace {
 
-// One opening of the file for a draw; the message and key wait when it fails.
-bool OpenForDraw(const std::string& path, const std::string& message, std::vector<std::string>& lines) {
-  if (platform::ReadAllLines(path, lines)) return true;
-  Con() << message << "\n";
-  KeyWait();
-  return false;
+std::set<std::string>& Reported() {
+  static std::set<std::string> reported;
+  return reported;
+}
+
+// The file's lines for a draw, read once and kept while the file is
+// unchanged. A file that cannot be opened gives its message and key wait the
+// first time only: a draw made at every creature pass must not stop the game
+// at every pass.
+const std::vector<std::string>* OpenForDraw(const std::string& path, const std::string& message) {
+  const std::vector<std::string>* lines = platform::ContentLines(path);
+  if (lines == nullptr && Reported().insert(path).second) {
+    Con() << message << "\n";
+    KeyWait();
+  }
+  return lines;
 }
 
 }  // namespace
 
+void ForgetContentFiles() {
+  platform::ForgetContentFiles();
+  Reported().clear();
+}
+
 bool RandomLineFromFile(const std::string& path, const std::string& message, std::string& drawn) {
   drawn.clear();
-  std::vector<std::string> lines;
-  if (!OpenForDraw(path, message, lines)) {
-    // A file that is not there has no count to roll: the second opening gets
-    // its message too, and the draw ends without a line.
-    OpenForDraw(path, message, lines);
-    return false;
-  }
-  RollR(static_cast<int>(lines.size()));
-  // Every draw reads the file afresh, so a file rewritten meanwhile is read
-  // in its current state.
-  std::vector<std::string> again;
-  if (!OpenForDraw(path, message, again)) return false;
+  // A file that is not there has no count to roll: the draw ends without a line.
+  const std::vector<std::string>* lines = OpenForDraw(path, message);
+  if (lines == nullptr) return false;
+  RollR(static_cast<int>(lines->size()));
   // The walk reads on to the end of the file, so the shared line buffer is
   // left holding the file's last line.
-  line = again.back();
-  if (Randomiser < 0 || Randomiser >= static_cast<int>(again.size())) return false;
-  drawn = again[static_cast<size_t>(Randomiser)];
+  line = lines->back();
+  if (Randomiser < 0 || Randomiser >= static_cast<int>(lines->size())) return false;
+  drawn = (*lines)[static_cast<size_t>(Randomiser)];
   return true;
 }
 

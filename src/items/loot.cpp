@@ -208,6 +208,8 @@ void GenerateLoot() {
   std::vector<std::string> pile;
   // An unknown kind would never make an item: such a request is an empty pile.
   if (!KnownLootType(LootType)) LootQuant = 0;
+  // A screenful at most, whatever magnitude a file or an item line asks for.
+  if (LootQuant > kMaxPileItems) LootQuant = kMaxPileItems;
   int empty_passes = 0;
   while (LootQuant > 0) {
     Item item;
@@ -235,10 +237,10 @@ void GenerateLoot() {
 void FactoryItemCheck() {
   // "Items/Misc.txt" is searched by item name, the field the loot roll
   // matches, so a product found here can always be made.
-  std::vector<std::string> lines;
+  const std::vector<std::string>* lines = FactoryItem.empty() ? nullptr : platform::ContentLines("Items/Misc.txt");
   bool found = false;
-  if (!FactoryItem.empty() && platform::ReadAllLines("Items/Misc.txt", lines)) {
-    for (const std::string& one : lines) {
+  if (lines != nullptr) {
+    for (const std::string& one : *lines) {
       line = one;
       std::string name = one.substr(0, one.find('.'));
       if (name.find(FactoryItem) != std::string::npos) {

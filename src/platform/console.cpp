@@ -94,8 +94,16 @@ std::ostream& Out() { return std::cout; }
 
 void Write(std::string_view text) { std::cout << text; }
 
-bool StdoutIsTerminal() { return g_terminal_for_tests || (!g_plain && isatty(STDOUT_FILENO) == 1); }
-bool StdinIsTerminal() { return !g_plain && isatty(STDIN_FILENO) == 1; }
+// Asked once: what standard output and input are does not change while the
+// game runs, and every colour, clear and key wait wants to know.
+bool StdoutIsTerminal() {
+  static const bool terminal = isatty(STDOUT_FILENO) == 1;
+  return g_terminal_for_tests || (!g_plain && terminal);
+}
+bool StdinIsTerminal() {
+  static const bool terminal = isatty(STDIN_FILENO) == 1;
+  return !g_plain && terminal;
+}
 
 void SetPlainConsoleForTests(bool plain) { g_plain = plain; }
 void SetTerminalOutputForTests(bool terminal) { g_terminal_for_tests = terminal; }
@@ -111,11 +119,11 @@ int TextAttribute() { return g_attribute; }
 void ClearScreen() {
   if (StdoutIsTerminal()) {
     // Clear and home; the scrollback keeps the screens before.
-    std::cout << "\x1b[H\x1b[2J";
+    std::cout << "\x1b[H\x1b[2J" << std::flush;
   } else {
+    // A pipe is flushed when the game next reads or waits, not per screen.
     std::cout << "\f\n";
   }
-  std::cout.flush();
 }
 
 void KeyWait() {

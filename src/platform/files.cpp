@@ -1,11 +1,14 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <unordered_map>
 
 namespace vh::platform {
 namespace fs = std::filesystem;
@@ -23,9 +26,57 @@ bool FileExists(const std::string& path) {
   return fs::is_regular_file(NativePath(path), ec);
 }
 
-bool RemoveFile(const std::string& path) { return std::remove(NativePath(path).c_str()) == 0; }
+namespace {
+
+// What tells a file on disk from its kept copy: a rewrite changes its size
+// or change time, a replacement (written beside and renamed over) its inode.
+struct Identity {
+  dev_t device;
+  ino_t inode;
+  off_t size;
+  struct timespec modified, changed;
+
+  bool operator==(const Identity& o) const {
+    return device == o.device && inode == o.inode && size == o.size && modified.tv_sec == o.modified.tv_sec &&
+           modified.tv_nsec == o.modified.tv_nsec && changed.tv_sec == o.changed.tv_sec &&
+           changed.tv_nsec == o.changed.tv_nsec;
+  }
+};
+
+struct KeptFile {
+  Identity identity;
+  std::chrono::steady_clock::time_point checked;
+  std::vector<std::string> lines;
+  unsigned uses = 0;
+};
+
+constexpr std::chrono::milliseconds kRecheckAfter{500};
+constexpr unsigned kUsesBetweenClockReads = 64;
+
+std::unordered_map<std::string, KeptFile>& Kept() {
+  static std::unordered_map<std::string, KeptFile> kept;
+  return kept;
+}
+
+// Kept by the path as the game names it; a write under either spelling drops it.
+void Forget(const std::string& path) {
+  if (Kept().empty()) return;
+  const std::string native = NativePath(path);
+  for (auto it = Kept().begin(); it != Kept().end();) {
+    it = NativePath(it->first) == native ? Kept().erase(it) : std::next(it);
+  }
+}
+
+}  // namespace
+
+bool RemoveFile(const std::string& path) {
+  Forget(path);
+  return std::remove(NativePath(path).c_str()) == 0;
+}
 
 bool RenameFile(const std::string& from, const std::string& to) {
+  Forget(from);
+  Forget(to);
   return std::rename(NativePath(from).c_str(), NativePath(to).c_str()) == 0;
 }
 
@@ -59,7 +110,38 @@ bool ReadLinesImpl(const std::string& path, std::vector<std::string>& lines, boo
   return true;
 }
 
+
 }  // namespace
+
+const std::vector<std::string>* ContentLines(const std::string& path) {
+  auto found = Kept().find(path);
+  // A draw made at every pass of a creature call must not ask the disk (nor
+  // the clock) each time: a kept file is looked at again once a moment has
+  // passed, which is soon enough for a file changed by hand while the game
+  // runs; the game's own writes drop the kept copy at once.
+  if (found != Kept().end() && ++found->second.uses % kUsesBetweenClockReads != 0) return &found->second.lines;
+  const auto now = std::chrono::steady_clock::now();
+  if (found != Kept().end() && now - found->second.checked < kRecheckAfter) return &found->second.lines;
+  const std::string native = NativePath(path);
+  struct stat info;
+  if (stat(native.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (found != Kept().end()) Kept().erase(found);
+    return nullptr;
+  }
+  const Identity identity{info.st_dev, info.st_ino, info.st_size, info.st_mtim, info.st_ctim};
+  if (found != Kept().end() && found->second.identity == identity) {
+    found->second.checked = now;
+    return &found->second.lines;
+  }
+  KeptFile fresh{identity, now, {}, 0};
+  if (!ReadLinesImpl(native, fresh.lines, true)) {
+    if (found != Kept().end()) Kept().erase(found);
+    return nullptr;
+  }
+  return &(Kept()[path] = std::move(fresh)).lines;
+}
+
+void ForgetContentFiles() { Kept().clear(); }
 
 bool ReadAllLines(const std::string& path, std::vector<std::string>& lines) {
   return ReadLinesImpl(path, lines, true);
@@ -70,6 +152,7 @@ bool ReadRecordLines(const std::string& path, std::vector<std::string>& lines) {
 }
 
 bool AppendText(const std::string& path, const std::string& text) {
+  Forget(path);
   std::ofstream out(NativePath(path), std::ios::binary | std::ios::app);
   if (!out) return false;
   out << text;
@@ -78,6 +161,7 @@ bool AppendText(const std::string& path, const std::string& text) {
 }
 
 bool ReplaceFile(const std::string& path, const std::string& content) {
+  Forget(path);
   const std::string native = NativePath(path);
   const std::string temp = native + ".writing";
   {
@@ -99,6 +183,7 @@ bool ReplaceFile(const std::string& path, const std::string& content) {
 }
 
 bool CreateNewFile(const std::string& path, const std::string& content) {
+  Forget(path);
   int fd = open(NativePath(path).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
   if (fd < 0) return false;
   size_t done = 0;
@@ -126,6 +211,7 @@ long long FileSize(const std::string& path) {
 }
 
 bool TruncateFile(const std::string& path, long long size) {
+  Forget(path);
   std::error_code ec;
   fs::resize_file(NativePath(path), static_cast<std::uintmax_t>(size), ec);
   return !ec;

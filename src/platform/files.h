@@ -21,6 +21,15 @@ bool ReadAllLines(const std::string& path, std::vector<std::string>& lines);
 // no lines (for the item files, one line a record).
 bool ReadRecordLines(const std::string& path, std::vector<std::string>& lines);
 
+// A file the game reads over and over (name lists, item tables, book texts),
+// its lines as ReadAllLines gives them, read once and then kept in memory for
+// as long as the file on disk is unchanged (same file, size and change
+// times); every write through this layer drops the kept copy at once. Null
+// when the file cannot be opened. The lines stay valid until the next call.
+const std::vector<std::string>* ContentLines(const std::string& path);
+// Drops every kept file (tests that write content files behind the game's back).
+void ForgetContentFiles();
+
 // Appends text as it is. False when the file cannot be opened or written.
 bool AppendText(const std::string& path, const std::string& text);
 // Replaces the whole file: written to a temporary file beside it, then renamed

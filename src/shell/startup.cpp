@@ -218,19 +218,15 @@ void CopyStarterInventory() {
 }
 
 void Greetings() {
-  std::vector<std::string> lines;
-  if (!platform::ReadAllLines("Settings/Greetings.txt", lines)) {
+  // Read once and kept: a new life greets again from the same list.
+  const std::vector<std::string>* kept = platform::ContentLines("Settings/Greetings.txt");
+  if (kept == nullptr) {
     Con() << "ERROR LOADING GREETINGS\n";
     KeyWait();
     return;
   }
-  RollR(static_cast<int>(lines.size()));
-  std::vector<std::string> again;
-  if (!platform::ReadAllLines("Settings/Greetings.txt", again)) {
-    Con() << "ERROR LOADING GREETINGS\n";
-    KeyWait();
-    return;
-  }
+  RollR(static_cast<int>(kept->size()));
+  const std::vector<std::string>& again = *kept;
   for (int n = 0; n < static_cast<int>(again.size()); ++n) {
     if (n == Randomiser) {
       SetColour(kRoleRandom);

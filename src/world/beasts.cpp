@@ -102,24 +102,6 @@ void RaiderBandAtLevelFive() {
   }
 }
 
-// A beaten titan drops the crate it carried.
-void TitanCrate(int items) {
-  Con() << "The " << Op_Name << " is dead! you notice it was carrying a large crate before you encountered it\n";
-  KeyWait();
-  DropLoot(kAnyKind, items);
-}
-
-// A titan out of the shadows: the creature, its upgrade, the opening line,
-// the fight and, when it was won, the crate.
-void TitanCharges(const TitanUpgrade& upgrade, const std::string& opening, int crate_items) {
-  MonsterGenerator();
-  ApplyTitanUpgrade(upgrade);
-  Con() << opening << Op_Name << " charges at you!\n";
-  KeyWait();
-  Combat();
-  if (Flee == 0) TitanCrate(crate_items);
-}
-
 }  // namespace
 
 void BattleRemnants() {

@@ -312,6 +312,18 @@ bool GangFight(int members, const std::function<void()>& after_leader) {
   });
 }
 
+void TitanCharges(const TitanUpgrade& upgrade, const std::string& opening, int crate_items) {
+  MonsterGenerator();
+  ApplyTitanUpgrade(upgrade);
+  Con() << opening << Op_Name << " charges at you!\n";
+  KeyWait();
+  Combat();
+  if (Flee != 0) return;
+  Con() << "The " << Op_Name << " is dead! you notice it was carrying a large crate before you encountered it\n";
+  KeyWait();
+  DropLoot(kAnyKind, crate_items);
+}
+
 // ---- loot ----
 
 int LootRoll(int k) { return Roll(Looter + k) + 1; }

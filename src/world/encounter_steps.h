@@ -212,6 +212,11 @@ bool GangFight(int members, const std::function<void()>& after_leader = {});
 bool FightEachAfresh(int members, const std::function<void()>& make_member,
                      const std::function<void()>& on_win = {}, const std::function<void()>& on_flight = {});
 
+// A titan charging out of the dark: the generator's creature, its upgrade,
+// opening + Op_Name + " charges at you!", the key wait, the fight and, when it
+// was won, the crate it carried: crate_items items of any kind.
+void TitanCharges(const TitanUpgrade& upgrade, const std::string& opening, int crate_items);
+
 // ---- loot ----
 
 // Item type codes of a loot request.

@@ -99,7 +99,38 @@ void CollapsedSkyscraper();
 void CharredBuildings();
 
 // Mountain encounters (mountains.cpp).
+void MountainWreck();
 void MountainPeak();
+void FallenBoulder();
+void BeggingHermit();
+void InsaneMiner();
+void MountainLions();
+void DeadHiker();
+void DeadMountainMan();
+void IronLump();
+void PebbleTower();
+void TheMonk();
+void FallingRocks();
+void JaggedRock();
+void MinedVein();
+void OldRailTrack();
+
+// Crater and titan encounters (craters.cpp).
+void ScorchedCraterRock();
+void ScorchedRuins();
+void CharredRemains();
+void CraterBeast();
+void AcidPuddle();
+void CraterTitan();
+void ScrappedMine();
+void DeadCraterBeasts();
+void InnerCrater();
+void TitanPack();
+void DancingTitan();
+void WoundedTitan();
+void TitanKing();
+void OldPillar();
+void TitanSkullHive();
 
 // Faction patrols of slots 1, 2 and 3 (faction_patrols.cpp).
 void FactionPatrol1();

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <algorithm>
 #include <climits>
 #include <string>
 
@@ -165,7 +165,7 @@ TEST_F(CreaturesTest, EveryCreatureFitsItsBandAndCanFight) {
   const char* subtypes[] = {"", "Titan", "Hellzone", "Stormy"};
   const char* types[] = {"Desert", "City-Ruins", "Mountains", "Craters"};
   platform::Srand(616);
-  const auto start = std::chrono::steady_clock::now();
+  const long long passes_before = CreatureWorkDone().passes;
   int calls = 0;
   for (int level = 0; level <= 10; ++level) {
     for (const char* subtype : subtypes) {
@@ -188,11 +188,10 @@ TEST_F(CreaturesTest, EveryCreatureFitsItsBandAndCanFight) {
       }
     }
   }
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   EXPECT_EQ(calls, 2640);
-  // A guard against a redraw that runs away, not a benchmark: the sanitizer
-  // build on a busy machine is many times slower than a plain one.
-  EXPECT_LT(seconds, 120.0);
+  // A redraw that runs away would show in the passes: none of these calls
+  // comes near the cap.
+  EXPECT_LT(CreatureWorkDone().passes - passes_before, calls * 400LL);
 }
 
 TEST_F(CreaturesTest, HopelessForcedKindsStillEnd) {
@@ -216,6 +215,62 @@ TEST_F(CreaturesTest, PlainRaiderIgnoresALeftoverSurrenderOffer) {
     EXPECT_NE(Op_Name.find("Raider"), std::string::npos);
     EXPECT_EQ(Op_Raider, 0);
   }
+}
+
+// The sites farthest from their band, each through the real generator at the
+// game's bounds and at small ones: a forced kind ends within the pass cap
+// (plus the pass that starts a hybrid and the waived one), the raider-boss
+// helper within twice the cap and one waived pass.
+TEST_F(CreaturesTest, FarSitesEndWithinTheirPassBounds) {
+  struct Site {
+    const char* type;
+    const char* subtype;
+    int level;
+    int kind;  // 0: the raider-boss helper
+    const char* name;
+  };
+  const Site sites[] = {
+      {"Desert", "Titan", 9, 0, ""},          {"Desert", "Titan", 9, 10, "Ant"},
+      {"Desert", "Titan", 9, 8, "Cockroach"}, {"Desert", "Titan", 9, 16, "Wasp"},
+      {"Desert", "Titan", 9, 15, "Fly"},      {"Desert", "Titan", 9, 9, "Rat"},
+      {"Desert", "Titan", 9, 33, "Wastelander"}, {"Desert", "Hellzone", 9, 10, "Ant"},
+      {"City-Ruins", "", 9, 9, "Rat"},
+  };
+  const CreatureBounds game = DefaultCreatureBounds();
+  struct Run {
+    CreatureBounds bounds;
+    int seeds;
+  };
+  for (const auto& [bounds, seeds] : {Run{game, 3}, Run{{20, 3}, 40}, Run{{1, 1}, 40}, Run{{0, 0}, 10}}) {
+    SetCreatureBounds(bounds);
+    for (const Site& site : sites) {
+      for (int seed = 1; seed <= seeds; ++seed) {
+        platform::Srand(static_cast<unsigned int>(seed));
+        RegionType = site.type;
+        RegionSubtype = site.subtype;
+        RegionLevel = site.level;
+        const CreatureWork before = CreatureWorkDone();
+        if (site.kind == 0) {
+          MakeRaiderBoss();
+          EXPECT_EQ(Op_Boss, 1);
+        } else {
+          ForceMonster = site.kind;
+          MonsterGenerator();
+          EXPECT_NE(Op_Name.find(site.name), std::string::npos) << Op_Name;
+        }
+        const long long passes = CreatureWorkDone().passes - before.passes;
+        const long long bound = site.kind == 0 ? 2LL * bounds.pass_cap + 1 : bounds.pass_cap + 2LL;
+        EXPECT_LE(passes, std::max(bound, 1LL)) << "kind " << site.kind << " in " << site.subtype << " "
+                                                << site.level << ", cap " << bounds.pass_cap << ", seed " << seed;
+        EXPECT_EQ(Op_Raider, 0);
+        EXPECT_EQ(ForceMonster, 0);
+      }
+    }
+  }
+  SetCreatureBounds(game);
+  // The game's bounds: a far site ends within ten milliseconds on an ordinary
+  // machine (tools/bench.sh), an ordinary one never comes near them.
+  EXPECT_LE(2LL * game.pass_cap + 1, 10000);
 }
 
 TEST_F(CreaturesTest, RaiderBossHelperEndsEvenInTitanRegions) {

@@ -37,6 +37,14 @@ TEST_F(SpecialUseTest, AContainerRestoresThePendingPileAndPurse) {
   EXPECT_EQ(Lines(inventory), 2) << inventory;
 }
 
+// A magnitude from a file or an item line, however large, opens a pile of at
+// most a screenful of items, at once.
+TEST_F(SpecialUseTest, AHugeContainerOpensACappedPile) {
+  WriteFile("Inventory.txt", "Endless Crate.3.8.2.2147483647.9.It goes on and on.\n");
+  const std::string out = Run("1\n1\n0\n0\n");
+  EXPECT_TRUE(Has(out, "[1000 items]")) << out.substr(0, 3000);
+}
+
 TEST_F(SpecialUseTest, AContainerPutsThePileBackWhenTheLifeEndsInside) {
   WriteFile("Loot.txt", kStock);
   ShopClosed = 0;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/files.h"
 #include "shell/state.h"
 #include "support/game_fixture.h"
 
@@ -67,20 +68,22 @@ TEST_F(ContentFilesTest, AnEmptyFileCountsOneEmptyLine) {
   EXPECT_EQ(Randomiser, 0);
 }
 
-// A missing file: the message and the key wait at both openings, no roll,
-// no line, and the game goes on.
-TEST_F(ContentFilesTest, MissingFileShowsItsMessageAtEachOpeningAndDrawsNothing) {
+// A missing file: the message and the key wait the first time only, no roll,
+// no line, and the game goes on; another missing file has its own message.
+TEST_F(ContentFilesTest, MissingFileShowsItsMessageOnceAndDrawsNothing) {
   Randomiser = 77;
-  std::string drawn = "stale";
-  EXPECT_FALSE(RandomLineFromFile("Items/Nowhere.txt", "ERROR LOADING FOOD", drawn));
-  EXPECT_EQ(drawn, "");
-  EXPECT_EQ(Randomiser, 77);
   const std::string once = "ERROR LOADING FOOD\nPress any key to continue . . . \n";
-  EXPECT_EQ(TakeOutput(), once + once);
-
+  for (int draw = 0; draw < 3; ++draw) {
+    std::string drawn = "stale";
+    EXPECT_FALSE(RandomLineFromFile("Items/Nowhere.txt", "ERROR LOADING FOOD", drawn));
+    EXPECT_EQ(drawn, "");
+    EXPECT_EQ(Randomiser, 77);
+    EXPECT_EQ(TakeOutput(), draw == 0 ? once : "") << "draw " << draw;
+  }
   std::vector<std::string> fields = {"stale"};
-  EXPECT_FALSE(RandomRecordFromFile("Items/Nowhere.txt", "ERROR LOADING MISC ITEMS", 3, fields));
+  EXPECT_FALSE(RandomRecordFromFile("Items/Elsewhere.txt", "ERROR LOADING MISC ITEMS", 3, fields));
   EXPECT_EQ(fields, (std::vector<std::string>{"", "", ""}));
+  EXPECT_EQ(TakeOutput(), "ERROR LOADING MISC ITEMS\nPress any key to continue . . . \n");
 }
 
 // A record short of fields gets empty ones and never reaches into the next
@@ -109,7 +112,8 @@ TEST_F(ContentFilesTest, RecordsSplitOnTheirOwnLineOnly) {
   }
 }
 
-// Nothing is kept between draws: a file rewritten meanwhile is read anew.
+// A file is kept while it is unchanged; the game's own rewrite (the region
+// plants file at a region choice) or removal is seen by the very next draw.
 TEST_F(ContentFilesTest, RewrittenFileIsReadInItsNewState) {
   WriteFile("Items/Test.txt", "Old Plant.6.5");
   std::string drawn;
@@ -118,6 +122,14 @@ TEST_F(ContentFilesTest, RewrittenFileIsReadInItsNewState) {
   WriteFile("Items/Test.txt", "New Plant.6.9");
   ASSERT_TRUE(RandomLineFromFile("Items/Test.txt", "ERROR LOADING TEST", drawn));
   EXPECT_EQ(drawn, "New Plant.6.9");
+  ASSERT_TRUE(platform::ReplaceFile("Items/Test.txt", "Third Plant.6.1"));
+  ASSERT_TRUE(RandomLineFromFile("Items/Test.txt", "ERROR LOADING TEST", drawn));
+  EXPECT_EQ(drawn, "Third Plant.6.1");
+  ASSERT_TRUE(platform::AppendText("Items/Test.txt", "\n"));
+  EXPECT_EQ(Tally("Items/Test.txt", 200).size(), 2u);
+  ASSERT_TRUE(platform::RemoveFile("Items/Test.txt"));
+  EXPECT_FALSE(RandomLineFromFile("Items/Test.txt", "ERROR LOADING TEST", drawn));
+  EXPECT_NE(TakeOutput().find("ERROR LOADING TEST\n"), std::string::npos);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "items/generators.h"
 #include "items/state.h"
 #include "platform/random.h"
+#include "platform/files.h"
 #include "shell/state.h"
 #include "support/game_fixture.h"
 
@@ -272,7 +273,7 @@ TEST_F(GeneratorTest, NoRegionPlantLeavesAnEmptyLine) {
   EXPECT_EQ(line, "");
   EXPECT_EQ(GPName, "");
 
-  std::filesystem::remove(dir_ / "Items/RegionPlants.txt");
+  platform::RemoveFile("Items/RegionPlants.txt");
   line = "stale";
   RegionPlants();
   EXPECT_EQ(line, "");

@@ -13,6 +13,7 @@
 #include "items/loot.h"
 #include "items/loot_steps.h"
 #include "items/state.h"
+#include "platform/files.h"
 #include "shell/state.h"
 #include "support/game_fixture.h"
 
@@ -233,7 +234,7 @@ TEST_F(LootTest, FactoryCheckLooksInItemNames) {
     EXPECT_EQ(DungeonName, dungeon) << product;
     EXPECT_EQ(FactoryItem, left) << product;
   }
-  std::filesystem::remove(dir_ / "Items/Misc.txt");
+  platform::RemoveFile("Items/Misc.txt");
   FactoryItem = "Gnome";
   FactoryItemCheck();
   EXPECT_EQ(DungeonName, "Ruined Factory");

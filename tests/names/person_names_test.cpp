@@ -11,6 +11,7 @@
 #include "shell/game_over.h"
 #include "shell/state.h"
 #include "support/game_fixture.h"
+#include "support/text.h"
 
 namespace vh {
 namespace {
@@ -118,8 +119,9 @@ TEST_F(PersonNamesTest, MorrikModeNamesEveryoneMorrik) {
   EXPECT_NE(NpcGender, 0);
 }
 
-// A list that cannot be opened: its message, and an empty name; play goes on.
-TEST_F(PersonNamesTest, MissingListsGiveTheirMessagesAndEmptyNames) {
+// A list that cannot be opened: its message once in a run (the creature
+// generator draws names at every pass), and an empty name; play goes on.
+TEST_F(PersonNamesTest, MissingListsGiveTheirMessagesOnceAndEmptyNames) {
   platform::RemoveFile("Settings/Names/Female Names.txt");
   platform::RemoveFile("Settings/Names/Male Names.txt");
   for (char letter = 'A'; letter <= 'Z'; ++letter) platform::RemoveFile(Surnames(letter));
@@ -129,13 +131,21 @@ TEST_F(PersonNamesTest, MissingListsGiveTheirMessagesAndEmptyNames) {
   struct Case { int gender; std::string message; };
   for (const auto& [gender, message] : {Case{1, "ERROR LOADING FEMALE NAMES"}, Case{2, "ERROR LOADING MALE NAMES"}}) {
     NpcGender = gender;
-    Names names;
-    names.Npc_Name();
-    EXPECT_EQ(names.NpcName, "");
-    EXPECT_EQ(names.NpcName2, "");
-    const std::string out = TakeOutput();
-    EXPECT_NE(out.find(message + "\n"), std::string::npos) << out;
-    EXPECT_NE(out.find("ERROR LOADING LAST NAMES\n"), std::string::npos) << out;
+    std::string out;
+    for (int n = 0; n < 300; ++n) {
+      Names names;
+      names.Npc_Name();
+      EXPECT_EQ(names.NpcName, "");
+      EXPECT_EQ(names.NpcName2, "");
+      out += TakeOutput();
+    }
+    EXPECT_EQ(test::CountOf(out, message + "\n"), 1) << out;
+    if (gender == 1) {
+      // One surname list a letter, each reported the first time it is asked for.
+      EXPECT_EQ(test::CountOf(out, "ERROR LOADING LAST NAMES\n"), 26) << out;
+    } else {
+      EXPECT_EQ(test::CountOf(out, "ERROR LOADING LAST NAMES\n"), 0) << out;
+    }
   }
 
   Names names;

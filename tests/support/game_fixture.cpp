@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "items/content_files.h"
 #include "platform/console.h"
 #include "platform/input.h"
 #include "platform/numbers.h"
@@ -27,6 +28,7 @@ void GameTest::SetUp() {
   dir_ = MakeGameFolder();
   old_cwd_ = fs::current_path();
   fs::current_path(dir_);
+  ForgetContentFiles();
   ResetToStart();
   platform::ResetConsoleFormat();
   platform::Srand(1);
@@ -69,6 +71,7 @@ std::string GameTest::ReadFile(const std::string& path) const {
 }
 
 void GameTest::WriteFile(const std::string& path, const std::string& content) const {
+  ForgetContentFiles();
   fs::create_directories((dir_ / path).parent_path());
   std::ofstream out(dir_ / path, std::ios::binary | std::ios::trunc);
   out << content;

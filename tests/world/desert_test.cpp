@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/creatures.h"
 #include "combat/state.h"
 #include "inventory/state.h"
 #include "items/state.h"
@@ -489,13 +490,13 @@ TEST_F(DesertTest, SnakePitFledMemberByMemberEndsAfterAsManyFights) {
 }
 
 // The cobras of the pit are forced into the region's band: in the worst
-// regions the generator's bound must end their drawing.
+// regions the generator's pass bound ends their one drawing.
 TEST_F(DesertTest, SnakePitEndsInTheWorstRegions) {
   struct Case {
     const char* subtype;
     int level;
   };
-  for (auto [subtype, level] : {Case{"", 9}, Case{"Hellzone", 5}, Case{"Titan", 9}}) {
+  for (auto [subtype, level] : {Case{"", 9}, Case{"Hellzone", 9}, Case{"Titan", 9}}) {
     SCOPED_TRACE(std::string(subtype) + " level " + std::to_string(level));
     RegionSubtype = subtype;
     RegionLevel = level;
@@ -503,8 +504,11 @@ TEST_F(DesertTest, SnakePitEndsInTheWorstRegions) {
     MakeRunner();
     test::ScriptRolls({{5, 0}});
     SetInput("3\n3\n3\n");
+    const CreatureWork before = CreatureWorkDone();
     SnakePit();
     EXPECT_NE(TakeOutput().find("Cobra's jumping out to meet you"), std::string::npos);
+    EXPECT_EQ(CreatureWorkDone().calls - before.calls, 1);
+    EXPECT_LE(CreatureWorkDone().passes - before.passes, CurrentCreatureBounds().pass_cap + 2LL);
     EXPECT_EQ(Region, 0);
   }
 }

@@ -71,11 +71,12 @@ bool RunsWhen(int n, const RegionSetup& s) {
     case 90: return CR && lv >= 4;
     case 91: return lv >= 4 && AnyFaction(s, 2);
     case 92: return false;  // needs 10 mutations and player level 10
-    case 93: case 95: case 98: case 99: case 123: case 125: case 134: case 136: case 153: case 160: return M;
+    // The lions' den is found empty below level 2 and in Dead regions.
+    case 93: case 95: case 98: case 99: case 100: case 123: case 125: case 134: case 136: case 153: case 160:
+      return M;
     case 94: return false;  // the set-ups are unexplored; the peak needs half
     case 96: case 124: return M && NoD(s);
     case 97: return M && Is(s, "Nomans") && lv >= 3;
-    case 100: return M && lv >= 2 && !Is(s, "Dead");
     case 101: return lv >= 5;
     case 102: return lv >= 4;
     case 106: case 107: case 108: case 110: case 115: case 116: case 117: case 161: return C;
@@ -94,15 +95,13 @@ bool RunsWhen(int n, const RegionSetup& s) {
 }
 
 // The value the chance roll must come up with; 0 passes every "1 in n" but
-// the witch hut's, which asks for 1.
-int PassingValue(int n) { return n == 3 ? 1 : 0; }
+// the witch hut's and the monk's, which ask for 1.
+int PassingValue(int n) { return n == 3 || n == 124 ? 1 : 0; }
 
 // Numbers whose family is not written yet; each family that lands takes its
 // numbers off this list and the gate checks them from then on.
 const std::set<int> kNotBuiltYet = {
-    90, 92, 93, 95, 96, 97, 100, 103, 104, 105, 106, 107, 108, 109, 110, 112, 115,
-    116, 117, 118, 119, 120, 121, 123, 124, 125, 127, 128, 129, 130, 134, 136, 137, 138, 139, 140, 143, 152,
-    153, 155, 156, 157, 162, 163, 164, 165, 166, 167};
+    90, 92, 103, 104, 105, 121, 137, 138, 139, 140, 143, 152, 156, 157, 162, 164, 165, 166, 167};
 
 // The numbers that hold nothing or only test their region.
 const std::set<int> kEmptyNumbers = {10, 56, 42, 44, 49, 53, 54, 55, 57, 65, 67, 70, 72, 74,
