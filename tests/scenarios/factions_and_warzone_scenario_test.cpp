@@ -46,7 +46,7 @@ TEST(FactionsAndWarzoneScenario, TwoHundredRegionsOfForcedEncounters) {
   test::Scenario run;
   run.seed = 24;
   run.timeout_seconds = 120;
-  run.input = PipeInput(24, 12000);
+  run.input = PipeInput(24, 14000);
   const test::ScenarioResult result = run.Run();
   ASSERT_NE(result.exit_code, -2) << "the run hung";
   EXPECT_TRUE(result.exit_code == 0 || result.exit_code == 1 || result.exit_code == 2)
