@@ -5,13 +5,11 @@
 #include <string>
 
 #include "combat/battle.h"
-#include "combat/creatures.h"
 #include "combat/dungeons.h"
 #include "combat/state.h"
 #include "inventory/inventory.h"
 #include "items/loot.h"
 #include "items/state.h"
-#include "names/names.h"
 #include "platform/numbers.h"
 #include "settlements/factions.h"
 #include "shell/roll.h"
