@@ -2,11 +2,11 @@
 
 #include <fstream>
 
+#include "core/screens.h"
+#include "core/state.h"
 #include "inventory/state.h"
 #include "items/state.h"
 #include "platform/files.h"
-#include "shell/screens.h"
-#include "shell/state.h"
 
 namespace vh {
 

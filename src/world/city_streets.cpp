@@ -7,17 +7,17 @@
 
 #include "combat/battle.h"
 #include "combat/creatures.h"
-#include "combat/dungeons.h"
 #include "combat/state.h"
+#include "core/roll.h"
+#include "core/screens.h"
+#include "core/state.h"
+#include "dungeons/dungeons.h"
 #include "inventory/inventory.h"
 #include "inventory/state.h"
 #include "items/loot.h"
 #include "items/state.h"
 #include "platform/numbers.h"
-#include "shell/roll.h"
-#include "shell/screens.h"
-#include "shell/state.h"
-#include "world/encounter_steps.h"
+#include "steps/encounter_steps.h"
 #include "world/encounters.h"
 
 namespace vh {
@@ -29,8 +29,6 @@ using platform::SaturatingMul;
 using platform::ScaleByFactor;
 
 bool InCityRuins() { return IsType("City-Ruins"); }
-
-long long IntTimes(int k) { return static_cast<long long>(player_Int) * k; }
 
 // A hit without a cause of death: the survival or the fatal text, then the
 // note. A fatal hit ends nothing here; the pass's death check takes the life

@@ -7,6 +7,9 @@
 #include "combat/battle.h"
 #include "combat/creatures.h"
 #include "combat/state.h"
+#include "core/roll.h"
+#include "core/screens.h"
+#include "core/state.h"
 #include "inventory/state.h"
 #include "inventory/trade.h"
 #include "items/state.h"
@@ -16,11 +19,8 @@
 #include "settlements/factions.h"
 #include "settlements/town.h"
 #include "shell/mutation.h"
-#include "shell/roll.h"
-#include "shell/screens.h"
 #include "shell/sound_control.h"
-#include "shell/state.h"
-#include "world/encounter_steps.h"
+#include "steps/encounter_steps.h"
 #include "world/encounters.h"
 
 namespace vh {

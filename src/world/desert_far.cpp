@@ -5,17 +5,17 @@
 #include <string>
 
 #include "combat/battle.h"
-#include "combat/dungeons.h"
 #include "combat/state.h"
+#include "core/roll.h"
+#include "core/screens.h"
+#include "core/state.h"
+#include "dungeons/dungeons.h"
 #include "inventory/inventory.h"
 #include "items/loot.h"
 #include "items/state.h"
 #include "platform/numbers.h"
 #include "settlements/factions.h"
-#include "shell/roll.h"
-#include "shell/screens.h"
-#include "shell/state.h"
-#include "world/encounter_steps.h"
+#include "steps/encounter_steps.h"
 #include "world/encounters.h"
 
 namespace vh {

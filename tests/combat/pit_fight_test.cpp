@@ -5,7 +5,7 @@
 #include "combat/battle.h"
 #include "combat/state.h"
 #include "combat_fixture.h"
-#include "shell/state.h"
+#include "core/state.h"
 
 namespace vh {
 namespace {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "core/state.h"
 #include "inventory/item_files.h"
 #include "inventory/state.h"
-#include "shell/state.h"
 #include "support/game_fixture.h"
 
 namespace vh {

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "combat/state.h"
+#include "core/state.h"
 #include "settlements/factions.h"
-#include "shell/state.h"
 #include "support/game_fixture.h"
 #include "support/text.h"
 

@@ -3,10 +3,11 @@
 #include <functional>
 #include <string>
 
+#include "core/state.h"
 #include "settlements/state.h"
-#include "settlements/town_screens.h"
 #include "settlements/town_fixture.h"
-#include "shell/state.h"
+#include "settlements/town_screens.h"
+#include "shell/game_reset.h"
 
 namespace vh {
 namespace {

@@ -9,10 +9,11 @@
 #include <string>
 
 #include "combat/state.h"
+#include "core/control.h"
+#include "core/state.h"
 #include "inventory/state.h"
 #include "platform/input.h"
-#include "shell/control.h"
-#include "shell/state.h"
+#include "shell/game_reset.h"
 #include "support/game_fixture.h"
 #include "support/item_lines.h"
 #include "world/encounter_table.h"

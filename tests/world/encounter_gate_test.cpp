@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "core/control.h"
+#include "core/state.h"
 #include "platform/input.h"
-#include "shell/control.h"
-#include "shell/state.h"
+#include "shell/game_reset.h"
 #include "support/game_fixture.h"
 #include "world/encounter_table.h"
 #include "world/roll_script.h"
@@ -48,7 +49,9 @@ bool RunsWhen(int n, const RegionSetup& s) {
     // roam from level 2, both at any level of a Hellzone.
     case 16: return CR && NoD(s) && (Is(s, "Hellzone") || lv >= 7);
     case 22: return CR && NoD(s) && (Is(s, "Hellzone") || lv >= 2);
-    case 24: case 121: case 167: return CR && NoD(s);
+    case 24: case 167: return CR && NoD(s);
+    // Its text-only lines show outside a gang's region too.
+    case 121: return CR;
     case 17: case 23: return lv >= 2;
     case 18: case 103: case 105: case 152: return NoD(s);
     // The settlement visit itself does nothing in a region above level 3.
@@ -101,7 +104,7 @@ int PassingValue(int n) { return n == 3 || n == 124 ? 1 : 0; }
 // Numbers whose family is not written yet; each family that lands takes its
 // numbers off this list and the gate checks them from then on.
 const std::set<int> kNotBuiltYet = {
-    90, 92, 103, 104, 105, 121, 137, 138, 139, 140, 143, 152, 156, 157, 162, 164, 165, 166, 167};
+    92, 103, 105, 152, 156, 162, 167};
 
 // The numbers that hold nothing or only test their region.
 const std::set<int> kEmptyNumbers = {10, 56, 42, 44, 49, 53, 54, 55, 57, 65, 67, 70, 72, 74,

@@ -5,9 +5,9 @@
 
 #include "combat/combat_roll.h"
 #include "combat/state.h"
+#include "core/control.h"
+#include "core/state.h"
 #include "items/state.h"
-#include "shell/control.h"
-#include "shell/state.h"
 #include "support/game_fixture.h"
 #include "world/encounters.h"
 #include "world/loot_pile.h"
