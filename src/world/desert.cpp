@@ -28,7 +28,6 @@ namespace vh {
 namespace {
 
 using platform::SaturatingAdd;
-using platform::SaturatingMul;
 
 void MoneyNote(long long amount) { Con() << "[+$" << amount << "]\n"; }
 
@@ -42,7 +41,7 @@ void CarFrameCorpse() {
   DropLoot(kAnyKind, LootRoll(5));
   Frame();
   Con() << "With the body looted you move on\n";
-  XpNote(SaturatingMul(player_Int, 3));
+  XpNote(IntTimes(3));
   KeyWait();
 }
 

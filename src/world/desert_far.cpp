@@ -23,7 +23,6 @@ namespace vh {
 namespace {
 
 using platform::SaturatingAdd;
-using platform::SaturatingMul;
 
 // The frame with one line, in Desert regions.
 void DesertLine(const std::string& line) {
@@ -60,7 +59,7 @@ void HermitThanks(const HermitGift& gift) {
              "you\n";
     KeyWait();
     DropLoot(kAnyKind, SaturatingAdd(Looter, gift.bag_items));
-    XpNote(SaturatingMul(player_Int, gift.bag_xp));
+    XpNote(IntTimes(gift.bag_xp));
   } else {
     Con() << "The hermit thanks you\n";
     XpNote(player_Int);
