@@ -120,6 +120,8 @@ void XpNote(long long n, XpShown shown) {
   xp = SaturatingAdd(xp, n);
 }
 
+long long IntTimes(int k) { return static_cast<long long>(player_Int) * k; }
+
 void AddMoney(float amount) { player_Money += amount; }
 
 void AddTo(int& count, long long amount) { count = SaturatingAdd(count, amount); }

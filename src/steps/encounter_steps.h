@@ -80,6 +80,8 @@ void PrintOptions(const std::vector<ChoiceOption>& options);
 enum class XpShown { kAsGiven, kCapped };
 // "[+" n " xp]" on its own line, then n added to xp (saturated).
 void XpNote(long long n, XpShown shown = XpShown::kAsGiven);
+// Experience k x Int, the most common amount of an experience note.
+long long IntTimes(int k);
 // Money and carried counts that grow: saturated.
 void AddMoney(float amount);
 void AddTo(int& count, long long amount);

@@ -17,8 +17,6 @@ namespace vh {
 
 namespace {
 
-long long IntTimes(int k) { return static_cast<long long>(player_Int) * k; }
-
 // The walking corpses of a Hellzone battlefield, one after another with no
 // clear between them.
 void RisingHorde() {

@@ -24,8 +24,6 @@ constexpr int kRaiderKind = 13;
 constexpr int kAntKind = 10;
 constexpr int kWalkingCorpseKind = 82;
 
-long long IntTimes(int k) { return static_cast<long long>(player_Int) * k; }
-
 // Where the roadside corpse lies, by region type.
 std::string CorpsePlace() {
   if (IsType("City-Ruins")) return " in the middle of the road";

@@ -24,8 +24,6 @@ constexpr int kFlyKind = 15;
 constexpr int kWaspKind = 16;
 constexpr int kWalkingCorpseKind = 82;
 
-long long IntTimes(int k) { return static_cast<long long>(player_Int) * k; }
-
 bool TitanLand() { return IsSubtype("Titan"); }
 
 // One line of the crater rock, and the area is used.

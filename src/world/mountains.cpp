@@ -29,8 +29,6 @@ constexpr int kHardyMountainHermit = 33;
 constexpr int kMountainMonk = 39;
 constexpr int kScavenger = 40;
 
-long long IntTimes(int k) { return static_cast<long long>(player_Int) * k; }
-
 // ---- the wreck ----
 
 struct Wreck {

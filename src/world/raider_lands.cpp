@@ -21,8 +21,6 @@ using platform::SaturatingAdd;
 
 constexpr int kBandits = 2;
 
-long long IntTimes(int k) { return static_cast<long long>(player_Int) * k; }
-
 // A bandit slot with members left; the toll gate needs one.
 bool HoldsBandits(int slot) {
   const FactionSlot s = FactionSlotOf(slot);

@@ -123,6 +123,28 @@ TEST_F(CreaturesTest, WordsStackOutwardsAroundTheName) {
   EXPECT_EQ(Op_Name, "Old Angry Two-Headed Red Rad-Sand Dog King");
 }
 
+TEST_F(CreaturesTest, KindNoughtIsTheDogOnlyWhenAskedForByKind) {
+  // The roll of 100 that would pick the kind is scripted away from the dog.
+  for (int roll : {1, 13, 42, 99}) {
+    ScriptCombatRolls({roll});
+    MonsterNameOnly = 1;
+    MonsterOfKind(0);
+    EXPECT_EQ(Op_Name, "Dog") << roll;
+    EXPECT_EQ(ForceMonster, 0);
+  }
+  // Forced kinds other than the dog go on as before.
+  ScriptCombatRolls({1});
+  MonsterNameOnly = 1;
+  MonsterOfKind(9);
+  EXPECT_EQ(Op_Name, "Rat");
+  // ForceMonster 0 is still any kind, also right after a dog was asked for.
+  ScriptCombatRolls({1});
+  MonsterNameOnly = 1;
+  ForceMonster = 0;
+  MonsterGenerator();
+  EXPECT_EQ(Op_Name, "Cat");
+}
+
 TEST_F(CreaturesTest, MutantRequestGivesTheMutantHumanoids) {
   const std::string kinds[] = {"Super-Ghoul", "Ghoul", "Super-Mutant", "Mutant", "Freak", "Rotter"};
   for (int n = 0; n < 200; ++n) {

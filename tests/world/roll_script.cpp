@@ -32,7 +32,7 @@ void NextRandIs(int value) {
   platform::Srand((next - kAdd) * Inverse(kMul));
 }
 
-void ScriptRolls(std::initializer_list<std::pair<int, int>> rolls) {
+unsigned int ScriptRolls(std::initializer_list<std::pair<int, int>> rolls) {
   const std::vector<std::pair<int, int>> wanted(rolls);
   for (std::uint32_t seed = 0; seed < 50'000'000u; ++seed) {
     std::uint32_t state = seed;
@@ -45,10 +45,11 @@ void ScriptRolls(std::initializer_list<std::pair<int, int>> rolls) {
     }
     if (fits) {
       platform::Srand(seed);
-      return;
+      return seed;
     }
   }
-  FAIL() << "no seed gives the scripted rolls";
+  ADD_FAILURE() << "no seed gives the scripted rolls";
+  return 0;
 }
 
 }  // namespace vh::test
