@@ -246,11 +246,13 @@ void CreaturePair() {
   GroupFight(2, false);
 }
 
-// The store's raiders, all one raider; the last of them may surrender.
-bool StoreRaiders(int members) {
+// The store's raiders, all one raider; the last of them may surrender. The
+// raider is made before the size of the gang (a roll of 6 plus `plus`) is
+// rolled.
+bool StoreRaiders(int plus) {
   MakePlainRaider();
   Op_Name = FactionName + " Raider";
-  return GroupFight(members, true, [] { ++Op_Raider; });
+  return GroupFight(Roll(6) + plus, true, [] { ++Op_Raider; });
 }
 
 void TheGangsSpoils() {
@@ -275,14 +277,14 @@ void RaiderStorefront() {
       if (TraderDead != 1) continue;
       Con() << "upon seeing their friend dead the rest of the raiders charge for you\n";
       KeyWait();
-      if (StoreRaiders(Roll(6) + 1)) {
+      if (StoreRaiders(1)) {
         Con() << "with the gang dead you move on\n";
         KeyWait();
       }
     } else if (choice == 2) {
       Con() << "you prepare to attack the " << FactionName << ", they charge out to defend the storefront\n";
       KeyWait();
-      if (StoreRaiders(Roll(6) + 2)) TheGangsSpoils();
+      if (StoreRaiders(2)) TheGangsSpoils();
     } else {
       Con() << "you leave and the raiders wave you off\n";
       KeyWait();
