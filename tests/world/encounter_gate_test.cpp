@@ -164,8 +164,11 @@ TEST_F(EncounterGateTest, EveryNumberRunsExactlyWhereItsConditionsHold) {
       FactType2 = s.fact[1];
       FactType3 = s.fact[2];
       FactPop1 = FactPop2 = FactPop3 = 50;
+      // A few answers are enough: an encounter that runs shows its first
+      // screen before it reads anything, and a merchant's trading on and on
+      // would only cost file rewrites.
       std::string answers;
-      for (int k = 0; k < 40; ++k) answers += "1\n";
+      for (int k = 0; k < 6; ++k) answers += "1\n";
       SetInput(answers);
       test::NextRandIs(PassingValue(n));
       TakeOutput();

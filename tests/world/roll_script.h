@@ -3,6 +3,7 @@
 // rolls to come give the results a test needs.
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 namespace vh::test {
 
@@ -13,5 +14,7 @@ void NextRandIs(int value);
 // each pair is {bound n, result} for a roll of n. Fails the test when no seed
 // below the search bound fits (keep the product of the bounds modest).
 void ScriptRolls(std::initializer_list<std::pair<int, int>> rolls);
+// The same for rolls held in a table row.
+void ScriptRolls(const std::vector<std::pair<int, int>>& rolls);
 
 }  // namespace vh::test
