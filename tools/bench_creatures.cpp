@@ -19,7 +19,7 @@
 #include "combat/state.h"
 #include "platform/console.h"
 #include "platform/random.h"
-#include "shell/state.h"
+#include "core/state.h"
 
 namespace {
 

@@ -6,15 +6,15 @@
 #include "combat/combat_roll.h"
 #include "combat/moves.h"
 #include "combat/state.h"
+#include "core/screens.h"
+#include "core/state.h"
 #include "inventory/inventory.h"
 #include "inventory/state.h"
 #include "names/names.h"
 #include "names/state.h"
 #include "platform/numbers.h"
 #include "shell/game_over.h"
-#include "shell/screens.h"
 #include "shell/sound_control.h"
-#include "shell/state.h"
 
 namespace vh {
 

@@ -2,8 +2,8 @@
 
 #include <deque>
 
-#include "shell/roll.h"
-#include "shell/state.h"
+#include "core/roll.h"
+#include "core/state.h"
 
 namespace vh {
 

@@ -59,7 +59,17 @@ struct CreatureStats {
 };
 
 constexpr int kCreatureKinds = 100;
+constexpr int kDogKind = 0;
+constexpr int kRatKind = 9;
+constexpr int kAntKind = 10;
+constexpr int kWolfKind = 11;
 constexpr int kRaiderKind = 13;
+constexpr int kWaspKind = 16;
+constexpr int kWastelanderKind = 33;
+constexpr int kMongrelKind = 43;
+constexpr int kHoundKind = 44;
+constexpr int kMuttKind = 45;
+constexpr int kWalkingCorpseKind = 82;
 constexpr int kMirrorKind = 76;
 constexpr int kFirstMutantKind = 70;
 constexpr int kMirrorMinLevel = 7;

@@ -5,9 +5,9 @@
 #include "combat/combat_roll.h"
 #include "combat/creature_table.h"
 #include "combat/state.h"
+#include "core/state.h"
 #include "names/names.h"
 #include "platform/numbers.h"
-#include "shell/state.h"
 
 namespace vh {
 
@@ -21,6 +21,9 @@ CreatureBounds g_bounds = kDefaultBounds;
 CreatureWork g_work{0, 0, 0};
 
 bool g_waive_band_on_first_pass = false;
+// Set by MonsterOfKind(0) for one call: the dog, which ForceMonster cannot
+// ask for.
+bool g_force_dog = false;
 
 struct Band {
   int hp_low, hp_high, str_low, str_high;
@@ -164,7 +167,11 @@ void MonsterGenerator() {
 
     int kind = CombatRoll(100);
     if (Op_Mutant == 1) ForceMonster = kFirstMutantKind + CombatRoll(6);
-    if (ForceMonster != 0 && UsableForcedKind(ForceMonster)) kind = ForceMonster;
+    if (g_force_dog) {
+      kind = 0;
+    } else if (ForceMonster != 0 && UsableForcedKind(ForceMonster)) {
+      kind = ForceMonster;
+    }
 
     if (!ApplyKind(kind)) {
       Op_Raider = 0;
@@ -219,6 +226,15 @@ void MonsterGenerator() {
   if (Op_Str < 1) Op_Str = 1;
   if (Op_Agi < 1) Op_Agi = 1;
   Loop1 = 0;
+}
+
+void MonsterOfKind(int kind) {
+  struct DogRequestEnds {
+    ~DogRequestEnds() { g_force_dog = false; }
+  } dog_request_ends;
+  g_force_dog = kind == 0;
+  ForceMonster = kind;
+  MonsterGenerator();
 }
 
 CreatureBounds DefaultCreatureBounds() { return kDefaultBounds; }

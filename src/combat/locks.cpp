@@ -3,14 +3,14 @@
 #include <string>
 
 #include "combat/combat_roll.h"
-#include "combat/dungeons.h"
 #include "combat/state.h"
+#include "core/screens.h"
+#include "core/state.h"
+#include "dungeons/dungeons.h"
 #include "inventory/state.h"
 #include "platform/numbers.h"
 #include "shell/header.h"
-#include "shell/screens.h"
 #include "shell/sound_control.h"
-#include "shell/state.h"
 
 namespace vh {
 

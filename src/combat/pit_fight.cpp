@@ -3,9 +3,9 @@
 #include "combat/battle.h"
 #include "combat/combat_roll.h"
 #include "combat/state.h"
+#include "core/screens.h"
+#include "core/state.h"
 #include "platform/numbers.h"
-#include "shell/screens.h"
-#include "shell/state.h"
 
 namespace vh {
 

@@ -3,8 +3,8 @@
 #include "combat/combat_roll.h"
 #include "combat/creatures.h"
 #include "combat/state.h"
+#include "core/state.h"
 #include "platform/numbers.h"
-#include "shell/state.h"
 
 namespace vh {
 

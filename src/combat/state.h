@@ -4,7 +4,7 @@
 // special moves, the lock record and the dungeon record.
 #include <string>
 
-#include "shell/state_table.h"
+#include "core/state_table.h"
 
 namespace vh {
 

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "core/screens.h"
+#include "core/state.h"
 #include "inventory/item_files.h"
 #include "inventory/item_screens.h"
 #include "inventory/misc_uses.h"
 #include "items/item_line.h"
 #include "items/state.h"
 #include "platform/files.h"
-#include "shell/screens.h"
-#include "shell/state.h"
 
 namespace vh {
 

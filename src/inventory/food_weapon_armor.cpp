@@ -2,6 +2,9 @@
 // merged, dropped) and armor (dropped).
 #include <string>
 
+#include "core/roll.h"
+#include "core/screens.h"
+#include "core/state.h"
 #include "inventory/item_files.h"
 #include "inventory/item_screens.h"
 #include "inventory/state.h"
@@ -10,9 +13,6 @@
 #include "platform/input.h"
 #include "platform/numbers.h"
 #include "shell/mutation.h"
-#include "shell/roll.h"
-#include "shell/screens.h"
-#include "shell/state.h"
 
 namespace vh {
 

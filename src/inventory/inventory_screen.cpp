@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/screens.h"
+#include "core/state.h"
 #include "inventory/inventory.h"
 #include "inventory/item_files.h"
 #include "inventory/item_screens.h"
@@ -11,8 +13,6 @@
 #include "items/item_line.h"
 #include "items/state.h"
 #include "platform/input.h"
-#include "shell/screens.h"
-#include "shell/state.h"
 
 namespace vh {
 

@@ -2,21 +2,27 @@
 
 #include <fstream>
 
+#include "core/screens.h"
+#include "core/state.h"
 #include "inventory/state.h"
 #include "items/state.h"
 #include "platform/files.h"
-#include "shell/screens.h"
-#include "shell/state.h"
 
 namespace vh {
 
 namespace {
 
 RenameForTests g_rename_for_tests = nullptr;
+AppendForTests g_append_for_tests = nullptr;
 
 bool RenameOver(const std::string& from, const std::string& to) {
   if (g_rename_for_tests != nullptr) return g_rename_for_tests(from, to);
   return platform::RenameFile(from, to);
+}
+
+bool AppendTo(const std::string& file, const std::string& text) {
+  if (g_append_for_tests != nullptr) return g_append_for_tests(file, text);
+  return platform::AppendText(file, text);
 }
 
 void SaveFailed() {
@@ -33,14 +39,12 @@ std::string Joined(const std::vector<std::string>& lines) {
 // "temp.txt" written from empty and checked; removed again when the write
 // failed, so no half copy is left to be renamed.
 bool WriteScratch(const std::string& text) {
+  bool emptied = false;
   {
     std::ofstream out(platform::NativePath(kScratchFile), std::ios::binary | std::ios::trunc);
-    if (out) {
-      out << text;
-      out.flush();
-      if (out) return true;
-    }
+    emptied = static_cast<bool>(out);
   }
+  if (emptied && AppendTo(kScratchFile, text)) return true;
   if (platform::FileExists(kScratchFile)) platform::RemoveFile(kScratchFile);
   return false;
 }
@@ -108,7 +112,7 @@ bool ReplaceItemLine(const std::string& file, int k, const std::string& new_line
 
 bool AppendItemLine(const std::string& file, const std::string& item_line) {
   const long long old_size = platform::FileSize(file);
-  if (platform::AppendText(file, item_line + "\n")) return true;
+  if (AppendTo(file, item_line + "\n")) return true;
   RollBackAppend(file, old_size);
   SaveFailed();
   return false;
@@ -127,7 +131,7 @@ bool MoveItemLine(const std::string& from, int k, const std::string& to, const s
     return false;
   }
   const long long old_size = platform::FileSize(to);
-  if (!platform::AppendText(to, moved_line + "\n")) {
+  if (!AppendTo(to, moved_line + "\n")) {
     RollBackAppend(to, old_size);
     platform::RemoveFile(kScratchFile);
     SaveFailed();
@@ -245,6 +249,8 @@ void FillItemRecord(const Item& item) {
 }
 
 void SetItemFileRenameForTests(RenameForTests rename) { g_rename_for_tests = rename; }
+
+void SetItemFileAppendForTests(AppendForTests append) { g_append_for_tests = append; }
 
 std::string EquippedWeaponLine() {
   if (pWeaponName.empty()) return "";

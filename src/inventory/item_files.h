@@ -75,5 +75,10 @@ void FillItemRecord(const Item& item);
 // one).
 using RenameForTests = bool (*)(const std::string& from, const std::string& to);
 void SetItemFileRenameForTests(RenameForTests rename);
+// Tests replace the appends (to an item file, and the writing of "temp.txt"
+// after it is emptied) to make them fail, perhaps part way (nullptr: the real
+// one).
+using AppendForTests = bool (*)(const std::string& file, const std::string& text);
+void SetItemFileAppendForTests(AppendForTests append);
 
 }  // namespace vh

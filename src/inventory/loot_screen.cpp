@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/screens.h"
+#include "core/state.h"
 #include "inventory/inventory.h"
 #include "inventory/item_files.h"
 #include "inventory/item_listing.h"
@@ -11,8 +13,6 @@
 #include "items/state.h"
 #include "platform/numbers.h"
 #include "shell/header.h"
-#include "shell/screens.h"
-#include "shell/state.h"
 
 namespace vh {
 

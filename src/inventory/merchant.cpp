@@ -6,8 +6,12 @@
 #include <vector>
 
 #include "combat/battle.h"
+#include "combat/creature_table.h"
 #include "combat/creatures.h"
 #include "combat/state.h"
+#include "core/roll.h"
+#include "core/screens.h"
+#include "core/state.h"
 #include "inventory/inventory.h"
 #include "inventory/item_files.h"
 #include "inventory/state.h"
@@ -18,9 +22,6 @@
 #include "names/state.h"
 #include "platform/numbers.h"
 #include "shell/header.h"
-#include "shell/roll.h"
-#include "shell/screens.h"
-#include "shell/state.h"
 
 namespace vh {
 
@@ -134,7 +135,7 @@ void Robbery() {
     Con() << "You go to attack the " << MerchantName << " but his guards step in to defend\n";
     KeyWait();
     while (EncounterPop > 0) {
-      ForceMonster = 33;
+      ForceMonster = kWastelanderKind;
       MonsterGenerator();
       Op_Name = "Merchant Guard";
       Cls();

@@ -2,10 +2,10 @@
 // mutation level and the merchant's personality.
 #include <array>
 
+#include "core/state.h"
 #include "inventory/merchant.h"
 #include "inventory/state.h"
 #include "names/state.h"
-#include "shell/state.h"
 
 namespace vh {
 

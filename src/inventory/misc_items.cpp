@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "core/roll.h"
+#include "core/screens.h"
+#include "core/state.h"
 #include "inventory/item_files.h"
 #include "inventory/item_screens.h"
 #include "inventory/misc_uses.h"
@@ -13,9 +16,6 @@
 #include "items/item_line.h"
 #include "items/state.h"
 #include "platform/numbers.h"
-#include "shell/roll.h"
-#include "shell/screens.h"
-#include "shell/state.h"
 
 namespace vh {
 

@@ -6,6 +6,9 @@
 #include <string>
 
 #include "combat/state.h"
+#include "core/roll.h"
+#include "core/screens.h"
+#include "core/state.h"
 #include "inventory/inventory.h"
 #include "inventory/item_files.h"
 #include "inventory/misc_uses.h"
@@ -14,10 +17,7 @@
 #include "items/state.h"
 #include "platform/numbers.h"
 #include "shell/game_over.h"
-#include "shell/roll.h"
-#include "shell/screens.h"
 #include "shell/sound_control.h"
-#include "shell/state.h"
 
 namespace vh {
 

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "combat/state.h"
+#include "core/screens.h"
+#include "core/state.h"
 #include "inventory/item_files.h"
 #include "inventory/item_screens.h"
 #include "inventory/misc_uses.h"
@@ -14,8 +16,6 @@
 #include "platform/numbers.h"
 #include "shell/game_over.h"
 #include "shell/mutation.h"
-#include "shell/screens.h"
-#include "shell/state.h"
 
 namespace vh {
 

@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "core/roll.h"
+#include "core/screens.h"
+#include "core/state.h"
 #include "inventory/item_files.h"
 #include "inventory/misc_uses.h"
 #include "inventory/plant_effects.h"
@@ -11,9 +14,6 @@
 #include "items/item_line.h"
 #include "items/state.h"
 #include "platform/numbers.h"
-#include "shell/roll.h"
-#include "shell/screens.h"
-#include "shell/state.h"
 
 namespace vh {
 

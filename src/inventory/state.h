@@ -3,7 +3,7 @@
 // and the inventory's own counters.
 #include <string>
 
-#include "shell/state_table.h"
+#include "core/state_table.h"
 
 namespace vh {
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/screens.h"
+#include "core/state.h"
 #include "inventory/item_files.h"
 #include "inventory/item_listing.h"
 #include "inventory/state.h"
@@ -12,8 +14,6 @@
 #include "items/state.h"
 #include "platform/numbers.h"
 #include "shell/header.h"
-#include "shell/screens.h"
-#include "shell/state.h"
 
 namespace vh {
 

@@ -1,12 +1,12 @@
 #include <string>
 #include <vector>
 
+#include "core/roll.h"
 #include "items/content_files.h"
 #include "items/generators.h"
 #include "items/record_draws.h"
 #include "items/state.h"
 #include "platform/numbers.h"
-#include "shell/roll.h"
 
 namespace vh {
 

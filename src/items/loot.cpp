@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "combat/state.h"
+#include "core/roll.h"
+#include "core/state.h"
 #include "inventory/item_files.h"
 #include "inventory/state.h"
 #include "items/generators.h"
@@ -13,8 +15,6 @@
 #include "items/state.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
-#include "shell/roll.h"
-#include "shell/state.h"
 
 namespace vh {
 

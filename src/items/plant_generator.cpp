@@ -1,14 +1,14 @@
 #include <string>
 #include <vector>
 
+#include "core/roll.h"
+#include "core/state.h"
 #include "items/content_files.h"
 #include "items/generators.h"
 #include "items/item_line.h"
 #include "items/record_draws.h"
 #include "items/state.h"
 #include "platform/numbers.h"
-#include "shell/roll.h"
-#include "shell/state.h"
 
 namespace vh {
 

@@ -3,7 +3,7 @@
 // the screens read back from a line, the loot request and the factory product.
 #include <string>
 
-#include "shell/state_table.h"
+#include "core/state_table.h"
 
 namespace vh {
 

@@ -1,12 +1,12 @@
 #include <iterator>
 #include <string>
 
+#include "core/roll.h"
+#include "core/state.h"
 #include "items/generators.h"
 #include "items/state.h"
 #include "items/weapon_steps.h"
 #include "platform/numbers.h"
-#include "shell/roll.h"
-#include "shell/state.h"
 
 namespace vh {
 

@@ -2,10 +2,10 @@
 // faction ("The Crimson Dawn 3rd Regiment", "Redsun").
 #include <string>
 
+#include "core/roll.h"
+#include "core/state.h"
 #include "names/faction_words.h"
 #include "names/names.h"
-#include "shell/roll.h"
-#include "shell/state.h"
 
 namespace vh {
 

@@ -7,11 +7,11 @@
 // A list that cannot be opened has shown its message and leaves the name empty.
 #include <string>
 
+#include "core/roll.h"
+#include "core/state.h"
 #include "items/content_files.h"
 #include "names/names.h"
 #include "names/state.h"
-#include "shell/roll.h"
-#include "shell/state.h"
 
 namespace vh {
 

@@ -3,12 +3,12 @@
 #include <array>
 #include <string_view>
 
+#include "core/roll.h"
+#include "core/screens.h"
+#include "core/state.h"
 #include "names/names.h"
 #include "names/portrait_rows.h"
 #include "names/state.h"
-#include "shell/roll.h"
-#include "shell/screens.h"
-#include "shell/state.h"
 
 namespace vh {
 

@@ -1,10 +1,10 @@
 // Raider nicknames and mercenary band words.
 #include <string>
 
+#include "core/roll.h"
+#include "core/state.h"
 #include "names/names.h"
 #include "names/raider_words.h"
-#include "shell/roll.h"
-#include "shell/state.h"
 
 namespace vh {
 

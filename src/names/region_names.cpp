@@ -1,11 +1,11 @@
 // Region names: one region offer's level, size and name, the name in two
 // halves built from word lists chosen by the offer's type.
+#include "core/roll.h"
+#include "core/state.h"
 #include "names/names.h"
 #include "names/state.h"
 #include "names/town_words.h"
 #include "names/word_table.h"
-#include "shell/roll.h"
-#include "shell/state.h"
 
 namespace vh {
 

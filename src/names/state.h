@@ -2,7 +2,7 @@
 // State of names and portraits that outlives a Names object.
 #include <string>
 
-#include "shell/state_table.h"
+#include "core/state_table.h"
 
 namespace vh {
 

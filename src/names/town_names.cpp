@@ -2,12 +2,12 @@
 // settlement kind behind a blank; and the demonym of the town's people.
 #include "combat/creatures.h"
 #include "combat/state.h"
+#include "core/roll.h"
+#include "core/state.h"
 #include "names/names.h"
 #include "names/state.h"
 #include "names/town_words.h"
 #include "names/word_table.h"
-#include "shell/roll.h"
-#include "shell/state.h"
 
 namespace vh {
 

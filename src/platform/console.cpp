@@ -119,11 +119,11 @@ int TextAttribute() { return g_attribute; }
 void ClearScreen() {
   if (StdoutIsTerminal()) {
     // Clear and home; the scrollback keeps the screens before.
-    std::cout << "\x1b[H\x1b[2J";
+    std::cout << "\x1b[H\x1b[2J" << std::flush;
   } else {
+    // A pipe is flushed when the game next reads or waits, not per screen.
     std::cout << "\f\n";
   }
-  std::cout.flush();
 }
 
 void KeyWait() {

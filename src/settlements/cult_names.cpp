@@ -3,11 +3,11 @@
 // member title that goes with the group word.
 #include "combat/creatures.h"
 #include "combat/state.h"
+#include "core/roll.h"
+#include "core/state.h"
 #include "names/names.h"
 #include "names/word_table.h"
 #include "settlements/factions.h"
-#include "shell/roll.h"
-#include "shell/state.h"
 
 namespace vh {
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "core/roll.h"
+#include "core/state.h"
 #include "names/names.h"
-#include "shell/roll.h"
-#include "shell/state.h"
 
 namespace vh {
 

@@ -6,17 +6,16 @@
 
 #include "combat/battle.h"
 #include "combat/creatures.h"
-#include "combat/dungeons.h"
 #include "combat/state.h"
+#include "core/screens.h"
+#include "core/state.h"
+#include "dungeons/dungeons.h"
 #include "items/item_line.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
 #include "settlements/state.h"
 #include "settlements/town_screens.h"
 #include "shell/header.h"
-#include "shell/screens.h"
-#include "shell/state.h"
-#include "world/state.h"
 
 namespace vh {
 
@@ -50,7 +49,7 @@ void PitBet() {
   }
   Con() << "The next fight is between " << Op_Name << " and " << Op2_Name << ", Who would you like to bet on?\n"
         << "1) Bet on " << Op_Name << "\n2) Bet on " << Op2_Name << "\n0) Exit\n";
-  const int backed = Choose(2);
+  const int backed = MenuChoice(2);
   if (backed == 0) return;
   Screen();
   Con() << "How much would you like to bet? (" << FPbet << " Max)\n";
@@ -77,7 +76,7 @@ void PitFight() {
   Con() << "You're up against a " << Op_Name
         << " if you want to walk away from this now is the time, there's no running once you're in the pit.\n"
         << "1) Fight\n0) Exit\n\n";
-  if (Choose(1) == 0) return;
+  if (MenuChoice(1) == 0) return;
   Combat();
   if (Flee != 0) return;
   Screen();
@@ -100,7 +99,7 @@ void Family() {
     Screen();
     Con() << "You enter the shack and find a small family eating bread, they seem surprised by your presence but "
              "allow you to join them if you wish\n1) Eat with them\n2) Attack them\n0) Leave\n";
-    const int chosen = Choose(2);
+    const int chosen = MenuChoice(2);
     if (chosen == 1) {
       Screen();
       // Bread never takes away health a player has above the maximum.
@@ -202,7 +201,7 @@ void CultHall() {
       Con() << "You enter the hall of " << BuildingName
             << "\nas you enter you are greeted by some robed men with funny goggles on\n1) Join " << BuildingName
             << "\n2) Attack the hall\n\n0) Exit\n";
-      const int chosen = Choose(2);
+      const int chosen = MenuChoice(2);
       if (chosen == 2) CultDungeonRun();
       else if (chosen == 0) Loop1 = 0;
     }
@@ -218,7 +217,7 @@ void Healer() {
     if (HealCost < 1) Con() << "1) Heal\n";
     else Con() << "1) Heal ($" << HealCost << ")\n";
     Con() << "2) Buy " << BuildingName << "\n\n0) Exit\n";
-    const int chosen = Choose(2);
+    const int chosen = MenuChoice(2);
     if (chosen == 0) {
       open = false;
     } else if (chosen == 1) {
@@ -239,7 +238,7 @@ void FightPit() {
     Screen();
     Con() << "You enter the " << BuildingName << ", there are few people waiting for the next fight\n"
           << "1) Bet on the next fight\n2) Fight in the pit\n0) Exit\n";
-    const int chosen = Choose(2);
+    const int chosen = MenuChoice(2);
     if (chosen == 1) PitBet();
     else if (chosen == 2) PitFight();
     else open = false;
@@ -253,7 +252,7 @@ void MercenaryHall() {
     Con() << "You enter the " << BuildingName
           << ", there are a few men dotted around repairing weapons and training, the group is lead by "
           << MercLeaderName << "\n1) Hire a Merc $" << MercCost << " (" << MercPop << " Available)\n0) Exit\n";
-    if (Choose(1) == 0) open = false;
+    if (MenuChoice(1) == 0) open = false;
   }
 }
 
@@ -262,7 +261,7 @@ void Hotel() {
     Screen();
     Con() << "You enter the " << BuildingName << ", someone asks if you would like a room\n"
           << "1) Rent a room for the night ($" << NightCost << ")\n2) Buy the " << BuildingName << "\n0) Exit\n";
-    const int chosen = Choose(2);
+    const int chosen = MenuChoice(2);
     if (chosen == 1) WriteHotelSave();
     else if (chosen == 0) open = false;
   }

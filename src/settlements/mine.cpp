@@ -9,14 +9,14 @@
 #include <string>
 
 #include "combat/state.h"
+#include "core/roll.h"
+#include "core/screens.h"
+#include "core/state.h"
 #include "platform/input.h"
 #include "platform/numbers.h"
 #include "settlements/state.h"
 #include "settlements/town_screens.h"
 #include "shell/header.h"
-#include "shell/roll.h"
-#include "shell/screens.h"
-#include "shell/state.h"
 
 namespace vh {
 

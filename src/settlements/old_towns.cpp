@@ -17,6 +17,9 @@
 #include "combat/locks.h"
 #include "combat/moves.h"
 #include "combat/state.h"
+#include "core/roll.h"
+#include "core/screens.h"
+#include "core/state.h"
 #include "items/item_line.h"
 #include "names/names.h"
 #include "names/state.h"
@@ -24,14 +27,12 @@
 #include "platform/input.h"
 #include "platform/numbers.h"
 #include "settlements/factions.h"
+#include "settlements/old_towns.h"
 #include "settlements/state.h"
 #include "settlements/town.h"
 #include "settlements/town_screens.h"
 #include "shell/header.h"
-#include "shell/roll.h"
-#include "shell/screens.h"
 #include "shell/sound_control.h"
-#include "shell/state.h"
 
 namespace vh {
 
@@ -42,12 +43,12 @@ int Amount() {
   return Randomiser;
 }
 
-void Gain(long long amount) {
+void RewardXpAndCoins(long long amount) {
   xp = platform::SaturatingAdd(xp, amount);
   player_Money += static_cast<float>(amount);
 }
 
-void Fight(const std::string& name, int str, int agi, int hp, int level) {
+void FightStatedOpponent(const std::string& name, int str, int agi, int hp, int level) {
   Op_Name = name;
   Op_Str = str;
   Op_Agi = agi;
@@ -70,9 +71,9 @@ void LeaveTown() {
           << "1) Fight your way out\n2) Return to town\n";
     Randomiser = NumberPrompt(1, 2);
     if (Randomiser == 2) return;
-    Fight("Thug", 20, 6, 250, 3);
-    Fight("Thug", 20, 6, 250, 3);
-    Fight("Thug", 25, 7, 300, 7);
+    FightStatedOpponent("Thug", 20, 6, 250, 3);
+    FightStatedOpponent("Thug", 20, 6, 250, 3);
+    FightStatedOpponent("Thug", 25, 7, 300, 7);
     Loan = 0;
     MoneyLender = 0;
   }
@@ -118,17 +119,17 @@ void QuestInMine() {
       Con() << (Questing == 1 ? "with the rats out of the way the mines are a little bit safer, for now.\n"
                               : "with the cockroaches dealt with the mines are a little bit safer, for now.\n")
             << "[+" << QuestReward << " xp][+" << QuestReward << " Coins]\n";
-      Gain(QuestReward);
+      RewardXpAndCoins(QuestReward);
       QuestReward = 0;
       break;
     case 3:
       Con() << "with the miner taken care of, the mines are a little bit safer\n[+150 xp][+150 Coins]\n";
-      Gain(150);
+      RewardXpAndCoins(150);
       --TownPop;
       break;
     default:
       Con() << "after a quick search you find the pickaxe and take it back to the foreman\n[+10 xp][+10 Coins]\n";
-      Gain(10);
+      RewardXpAndCoins(10);
       break;
   }
   ++TownRep;
@@ -177,7 +178,7 @@ void OldWeaponShop() {
           << "a few weapons laying around, some of which are for sale.\n";
     ShopSlotLines(false);
     Con() << "6) Fresh Set of Weapons\n0) Exit\n";
-    const int chosen = Choose(6);
+    const int chosen = MenuChoice(6);
     if (chosen == 0) open = false;
     else if (chosen <= 5) BuyShopWeapon(chosen, false);
     else FillShopWeapons(false);
@@ -193,7 +194,7 @@ void MoneyLenderScreen() {
     if (Loan == 0) Con() << "1) Take out a loan\n";
     else Con() << "1) Pay back a loan (" << Loan << ")\n";
     Con() << "0) Exit\n";
-    if (Choose(1) == 0) {
+    if (MenuChoice(1) == 0) {
       open = false;
     } else if (Loan == 0) {
       Con() << "How Much would you like to loan? (Max " << MLimit << ")\n";
@@ -231,7 +232,7 @@ void Barracks() {
   for (;;) {
     Screen();
     Con() << "CURRENT LAWS SHOW CURRENT REP" << "1) Join the " << GuardFact << " (Requires 30 Reputation)\n0) Exit\n";
-    if (Choose(1) == 0) return;
+    if (MenuChoice(1) == 0) return;
     if (TownRep >= 30) {
       isGuard = 1;
       ++GuardPop;
@@ -292,7 +293,7 @@ void Gym() {
     Con() << "\nThe trainer is current teaching the '" << tMoveName << "' move [" << MoveDesc1 << ", " << MoveDesc2
           << ", " << MoveDesc3 << "]\n1) Learn the '" << tMoveName << "' move ($500)\n2) Lift Weights (" << reps
           << "/" << repsmax << " " << player_Str << "kg reps)\n3) Practice fight\n0) Exit\n";
-    const int chosen = Choose(3);
+    const int chosen = MenuChoice(3);
     if (chosen == 0) {
       open = false;
     } else if (chosen == 1) {
@@ -324,7 +325,7 @@ void OldGeneralTrader() {
     else Con() << "2) Buy Lockpicks ($2 per piece) (currently " << StockLP << " in stock)\n";
     if (Pickaxe == 0) Con() << "5) Buy Pickaxe ($150)\n";
     Con() << "0) Exit\n";
-    const int chosen = Choose(5);
+    const int chosen = MenuChoice(5);
     if (chosen == 0) {
       open = false;
     } else if (chosen == 1 && Scrap > 0) {
@@ -360,7 +361,7 @@ void Actions() {
     Screen();
     Con() << "What would you like to do?\n\n1) Beg for money\n2) Scrounge around\n3) Ask if anyone wants to fight\n"
           << "4) Attempt to break into the town treasury [locked]\n\n0) Exit\n";
-    const int chosen = Choose(4);
+    const int chosen = MenuChoice(4);
     if (chosen == 0) {
       open = false;
     } else if (chosen == 3) {

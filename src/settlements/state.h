@@ -4,7 +4,7 @@
 // the town set-up of the older town menu.
 #include <string>
 
-#include "shell/state_table.h"
+#include "core/state_table.h"
 
 namespace vh {
 

@@ -1,6 +1,5 @@
 #pragma once
-// Settlements: the visit, its events, the town generator and its town file,
-// and the two procedures of the older town model that nothing calls.
+// Settlements: the visit, its events, the town generator and its town file.
 #include <string>
 
 namespace vh {
@@ -13,9 +12,4 @@ void TownEncounters();
 void TownLoad();
 // "Settlements/" + T_Name + ".txt", the name made safe for a file name.
 std::string TownFilePath();
-
-// The older town model: one pass of its town menu, and its town generator
-// with the population file.
-void StoreOldTown();
-void GenerateTown();
 }  // namespace vh

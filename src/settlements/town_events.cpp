@@ -4,8 +4,12 @@
 #include <string>
 
 #include "combat/battle.h"
+#include "combat/creature_table.h"
 #include "combat/creatures.h"
 #include "combat/state.h"
+#include "core/roll.h"
+#include "core/screens.h"
+#include "core/state.h"
 #include "inventory/inventory.h"
 #include "items/loot.h"
 #include "items/state.h"
@@ -15,9 +19,6 @@
 #include "settlements/town.h"
 #include "settlements/town_screens.h"
 #include "shell/header.h"
-#include "shell/roll.h"
-#include "shell/screens.h"
-#include "shell/state.h"
 
 namespace vh {
 
@@ -38,7 +39,7 @@ void RaiderFight() {
 }
 
 void RaiderDemand() {
-  ForceMonster = 13;
+  ForceMonster = kRaiderKind;
   MonsterGenerator();
   Screen();
   Con() << "[You notice you are being watched, you peer at him and realise why he is so out of place, he is a "

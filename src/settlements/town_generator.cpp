@@ -15,6 +15,8 @@
 #include <climits>
 #include <string>
 
+#include "core/roll.h"
+#include "core/state.h"
 #include "items/item_line.h"
 #include "names/names.h"
 #include "names/state.h"
@@ -22,8 +24,6 @@
 #include "settlements/factions.h"
 #include "settlements/state.h"
 #include "settlements/town.h"
-#include "shell/roll.h"
-#include "shell/state.h"
 
 namespace vh {
 

@@ -49,7 +49,7 @@ void TownEvent(int roll);
 // A location's screen opens with the clear and the status header.
 void Screen();
 // A number prompt from 0 to high, the answer kept in Randomiser.
-int Choose(int high);
+int MenuChoice(int high);
 
 // The swing's roll bound for a mining skill (10 at 1 or less, 2 at 50 on).
 int SwingOdds(int mining_skill);

@@ -5,16 +5,16 @@
 #include <climits>
 #include <string>
 
+#include "core/roll.h"
+#include "core/screens.h"
+#include "core/state.h"
 #include "items/generators.h"
 #include "items/state.h"
 #include "platform/numbers.h"
 #include "settlements/state.h"
 #include "settlements/town_screens.h"
 #include "shell/header.h"
-#include "shell/screens.h"
 #include "shell/sound_control.h"
-#include "shell/roll.h"
-#include "shell/state.h"
 
 namespace vh {
 
@@ -25,11 +25,6 @@ void Pay(double price) { player_Money = static_cast<float>(static_cast<double>(p
 namespace {
 
 const char* const kAmountError = "[ERROR: PLEASE ENTER A NUMBER HIGHER THAN 0]";
-
-int Choose(int low, int high) {
-  Randomiser = NumberPrompt(low, high);
-  return Randomiser;
-}
 
 int Amount() {
   Randomiser = NumberPrompt(1, INT_MAX, kAmountError);
@@ -78,7 +73,7 @@ void StoreBuying() {
       Con() << k + 4 << ") Buy " << Ores(k).word << " ($" << 1.5 * *Ores(k).price << ")\n";
     }
     Con() << "\n0) Exit\n";
-    const int chosen = Choose(0, 8);
+    const int chosen = MenuChoice(8);
     if (chosen == 0) {
       open = false;
     } else if (chosen == 1) {
@@ -116,7 +111,7 @@ void StoreSelling() {
             << ")\n";
     }
     Con() << "\n0) Exit\n";
-    const int chosen = Choose(0, 6);
+    const int chosen = MenuChoice(6);
     if (chosen == 0) {
       open = false;
       continue;
@@ -327,7 +322,7 @@ void WeaponShop(bool elite) {
       ShopSlotLines(true);
       Con() << "6) Fresh Set of Weapons\n7) Use Workbench\n0) Exit\n";
     }
-    const int chosen = Choose(0, elite ? 6 : 7);
+    const int chosen = MenuChoice(elite ? 6 : 7);
     if (chosen == 0) open = false;
     else if (chosen <= 5) BuyShopWeapon(chosen, elite);
     else if (chosen == 6) FillShopWeapons(elite);
@@ -342,7 +337,7 @@ void GeneralStore() {
     Screen();
     Con() << "You enter the " << BuildingName << " which is packed with all kinds of things\n"
           << "are you buying or selling?\n1) Buying\n2) Selling\n\n0) Exit\n";
-    const int chosen = Choose(0, 2);
+    const int chosen = MenuChoice(2);
     if (chosen == 1) StoreBuying();
     else if (chosen == 2) StoreSelling();
     else open = false;
@@ -363,7 +358,7 @@ void Workbench() {
             << *Ores(ore).carried << ")\n";
     }
     Con() << "\n0) Leave\n";
-    const int chosen = Choose(0, 5);
+    const int chosen = MenuChoice(5);
     if (chosen == 0) open = false;
     else if (chosen == 1) Repair();
     else Upgrade(chosen - 1);
@@ -408,7 +403,7 @@ void MiningLessons(const std::string& intro) {
     const bool upgradable = Pickaxe >= 0 && Pickaxe <= 4;
     Con() << (upgradable ? kGrades[Pickaxe].offer : "x) You have already bought the best pickaxe") << "\n";
     Con() << "0) Exit\n";
-    const int chosen = Choose(0, 3);
+    const int chosen = MenuChoice(3);
     if (chosen == 0) {
       open = false;
     } else if (chosen == 1) {

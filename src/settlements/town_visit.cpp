@@ -6,6 +6,9 @@
 
 #include "combat/moves.h"
 #include "combat/state.h"
+#include "core/roll.h"
+#include "core/screens.h"
+#include "core/state.h"
 #include "names/names.h"
 #include "names/state.h"
 #include "platform/files.h"
@@ -14,10 +17,7 @@
 #include "settlements/town.h"
 #include "settlements/town_screens.h"
 #include "shell/header.h"
-#include "shell/roll.h"
-#include "shell/screens.h"
 #include "shell/sound_control.h"
-#include "shell/state.h"
 
 namespace vh {
 
@@ -96,7 +96,7 @@ void Screen() {
   Menu();
 }
 
-int Choose(int high) {
+int MenuChoice(int high) {
   Randomiser = NumberPrompt(0, high);
   return Randomiser;
 }

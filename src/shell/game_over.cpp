@@ -3,12 +3,13 @@
 #include <sstream>
 
 #include "combat/state.h"
+#include "core/banner.h"
+#include "core/control.h"
+#include "core/screens.h"
+#include "core/state.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
-#include "shell/banner.h"
-#include "shell/control.h"
-#include "shell/screens.h"
-#include "shell/state.h"
+#include "shell/game_reset.h"
 
 namespace vh {
 

@@ -2,15 +2,15 @@
 
 #include <string>
 
+#include "core/screens.h"
+#include "core/state.h"
 #include "platform/numbers.h"
 #include "platform/sound.h"
 #include "shell/game_over.h"
 #include "shell/lasting_effects.h"
 #include "shell/levelling.h"
 #include "shell/region_choice.h"
-#include "shell/screens.h"
 #include "shell/sound_control.h"
-#include "shell/state.h"
 
 namespace vh {
 

@@ -1,7 +1,7 @@
 #include "shell/lasting_effects.h"
 
+#include "core/state.h"
 #include "platform/numbers.h"
-#include "shell/state.h"
 
 namespace vh {
 

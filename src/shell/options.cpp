@@ -8,13 +8,13 @@
 
 #include "combat/creatures.h"
 #include "combat/state.h"
+#include "core/screens.h"
+#include "core/state.h"
 #include "items/generators.h"
 #include "items/state.h"
 #include "platform/console.h"
 #include "platform/sound.h"
-#include "shell/screens.h"
 #include "shell/sound_control.h"
-#include "shell/state.h"
 
 namespace vh {
 

@@ -7,6 +7,9 @@
 #include <limits>
 #include <string>
 
+#include "core/roll.h"
+#include "core/screens.h"
+#include "core/state.h"
 #include "items/generators.h"
 #include "items/item_line.h"
 #include "items/state.h"
@@ -14,10 +17,7 @@
 #include "platform/files.h"
 #include "settlements/factions.h"
 #include "shell/header.h"
-#include "shell/roll.h"
-#include "shell/screens.h"
 #include "shell/sound_control.h"
-#include "shell/state.h"
 
 namespace vh {
 

@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "combat/state.h"
+#include "core/screens.h"
+#include "core/state.h"
 #include "inventory/state.h"
 #include "items/item_line.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
 #include "shell/region_choice.h"
 #include "shell/region_pictures.h"
-#include "shell/screens.h"
-#include "shell/state.h"
 #include "world/state.h"
 
 namespace vh {

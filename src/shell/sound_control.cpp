@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "core/roll.h"
+#include "core/screens.h"
+#include "core/state.h"
 #include "names/names.h"
 #include "names/state.h"
 #include "platform/sound.h"
 #include "shell/header.h"
-#include "shell/roll.h"
-#include "shell/screens.h"
-#include "shell/state.h"
 
 namespace vh {
 

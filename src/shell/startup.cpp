@@ -3,19 +3,20 @@
 #include <string>
 #include <vector>
 
+#include "core/control.h"
+#include "core/roll.h"
+#include "core/screens.h"
+#include "core/state.h"
+#include "inventory/inventory.h"
 #include "inventory/state.h"
 #include "names/names.h"
 #include "platform/files.h"
 #include "platform/input.h"
 #include "platform/random.h"
-#include "shell/control.h"
 #include "shell/game_over.h"
 #include "shell/header.h"
 #include "shell/options.h"
-#include "shell/roll.h"
-#include "shell/screens.h"
 #include "shell/sound_control.h"
-#include "shell/state.h"
 #include "world/explore.h"
 
 namespace vh {
@@ -287,7 +288,10 @@ void TitleLoop() {
   }
 }
 
+void InstallCoreHooks() { SetInventoryHooks(&Inventory, &Menu); }
+
 int RunLives() {
+  InstallCoreHooks();
   for (;;) {
     try {
       StartUp();

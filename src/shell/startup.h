@@ -10,6 +10,9 @@ void StartUp();
 // here, until the process ends. Returns the exit code: 0 EXIT, 1 the ended
 // world, 2 the end of standard input.
 int RunLives();
+// Hands the core what it cannot include: the inventory and the status header
+// that the choice prompt's 0 opens. RunLives installs them first.
+void InstallCoreHooks();
 // The parts of the start-up, in order.
 void CheckWorldEnd();
 void RollVialRatings();

@@ -3,20 +3,19 @@
 #include <string>
 
 #include "combat/battle.h"
+#include "combat/creature_table.h"
 #include "combat/creatures.h"
 #include "combat/state.h"
+#include "core/roll.h"
+#include "core/screens.h"
+#include "core/state.h"
 #include "platform/numbers.h"
-#include "shell/roll.h"
-#include "shell/screens.h"
-#include "shell/state.h"
-#include "world/encounter_steps.h"
+#include "steps/encounter_steps.h"
 #include "world/encounters.h"
 
 namespace vh {
 
 namespace {
-
-long long IntTimes(int k) { return static_cast<long long>(player_Int) * k; }
 
 // The walking corpses of a Hellzone battlefield, one after another with no
 // clear between them.
@@ -25,7 +24,7 @@ void RisingHorde() {
            "battlefield.\n";
   KeyWait();
   Con() << "your suspicions were correct and the corpses begin rising and then charge at you\n";
-  MakeCreature(82);
+  MakeCreature(kWalkingCorpseKind);
   Op_Name = "Raider " + Op_Name;
   const int corpses = Roll(12) + 6;
   if (GroupFight(corpses, false)) {
@@ -189,7 +188,7 @@ void WaspNest() {
     XpNote(player_Int);
   } else {
     const int wasps = Roll(5) + 3;
-    MakeCreature(16);
+    MakeCreature(kWaspKind);
     Con() << "You hear a strange sound, cautiously you approach but it's too late, you have encountered a wasps nest "
              "with "
           << wasps << " " << Op_Name << "'s shooting out to meet you\n";

@@ -7,17 +7,17 @@
 
 #include "combat/battle.h"
 #include "combat/creatures.h"
-#include "combat/dungeons.h"
 #include "combat/state.h"
+#include "core/roll.h"
+#include "core/screens.h"
+#include "core/state.h"
+#include "dungeons/dungeons.h"
 #include "inventory/inventory.h"
 #include "inventory/state.h"
 #include "items/loot.h"
 #include "items/state.h"
 #include "platform/numbers.h"
-#include "shell/roll.h"
-#include "shell/screens.h"
-#include "shell/state.h"
-#include "world/encounter_steps.h"
+#include "steps/encounter_steps.h"
 #include "world/encounters.h"
 
 namespace vh {
@@ -29,8 +29,6 @@ using platform::SaturatingMul;
 using platform::ScaleByFactor;
 
 bool InCityRuins() { return IsType("City-Ruins"); }
-
-long long IntTimes(int k) { return static_cast<long long>(player_Int) * k; }
 
 // A hit without a cause of death: the survival or the fatal text, then the
 // note. A fatal hit ends nothing here; the pass's death check takes the life
@@ -248,11 +246,13 @@ void CreaturePair() {
   GroupFight(2, false);
 }
 
-// The store's raiders, all one raider; the last of them may surrender.
-bool StoreRaiders(int members) {
+// The store's raiders, all one raider; the last of them may surrender. The
+// raider is made before the size of the gang (a roll of 6 plus `plus`) is
+// rolled.
+bool StoreRaiders(int plus) {
   MakePlainRaider();
   Op_Name = FactionName + " Raider";
-  return GroupFight(members, true, [] { ++Op_Raider; });
+  return GroupFight(Roll(6) + plus, true, [] { ++Op_Raider; });
 }
 
 void TheGangsSpoils() {
@@ -277,14 +277,14 @@ void RaiderStorefront() {
       if (TraderDead != 1) continue;
       Con() << "upon seeing their friend dead the rest of the raiders charge for you\n";
       KeyWait();
-      if (StoreRaiders(Roll(6) + 1)) {
+      if (StoreRaiders(1)) {
         Con() << "with the gang dead you move on\n";
         KeyWait();
       }
     } else if (choice == 2) {
       Con() << "you prepare to attack the " << FactionName << ", they charge out to defend the storefront\n";
       KeyWait();
-      if (StoreRaiders(Roll(6) + 2)) TheGangsSpoils();
+      if (StoreRaiders(2)) TheGangsSpoils();
     } else {
       Con() << "you leave and the raiders wave you off\n";
       KeyWait();

@@ -7,13 +7,13 @@
 #include "combat/battle.h"
 #include "combat/creatures.h"
 #include "combat/state.h"
+#include "core/roll.h"
+#include "core/screens.h"
+#include "core/state.h"
 #include "inventory/inventory.h"
 #include "items/loot.h"
 #include "items/state.h"
-#include "shell/roll.h"
-#include "shell/screens.h"
-#include "shell/state.h"
-#include "world/encounter_steps.h"
+#include "steps/encounter_steps.h"
 #include "world/encounters.h"
 
 namespace vh {
@@ -23,8 +23,6 @@ namespace {
 constexpr int kRaiderKind = 13;
 constexpr int kAntKind = 10;
 constexpr int kWalkingCorpseKind = 82;
-
-long long IntTimes(int k) { return static_cast<long long>(player_Int) * k; }
 
 // Where the roadside corpse lies, by region type.
 std::string CorpsePlace() {

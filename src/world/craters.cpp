@@ -5,15 +5,15 @@
 #include "combat/battle.h"
 #include "combat/creatures.h"
 #include "combat/state.h"
+#include "core/roll.h"
+#include "core/screens.h"
+#include "core/state.h"
 #include "inventory/state.h"
 #include "items/state.h"
 #include "platform/numbers.h"
 #include "shell/mutation.h"
-#include "shell/roll.h"
-#include "shell/screens.h"
 #include "shell/sound_control.h"
-#include "shell/state.h"
-#include "world/encounter_steps.h"
+#include "steps/encounter_steps.h"
 #include "world/encounters.h"
 
 namespace vh {
@@ -23,8 +23,6 @@ namespace {
 constexpr int kFlyKind = 15;
 constexpr int kWaspKind = 16;
 constexpr int kWalkingCorpseKind = 82;
-
-long long IntTimes(int k) { return static_cast<long long>(player_Int) * k; }
 
 bool TitanLand() { return IsSubtype("Titan"); }
 

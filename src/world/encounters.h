@@ -33,6 +33,20 @@ void WitchHut();
 void RovingTrader();
 void ManInBlack();
 
+// City-Ruins ruin encounters (ruins.cpp).
+void FlamingBus();
+void BrokenRadio();
+void BaseballRaiders();
+void UnexplodedNuke();
+void BrokenGlassPiles();
+void RuinedBrickWall();
+void BarbedWireFence();
+void RustyDumpster();
+void DogPack();
+void RubbleTeepee();
+void CorpseEater();
+void GraffitiWall();
+
 // Corpses, graves and the dirt pile (corpses.cpp).
 void RoadsideCorpse();
 void StrangeDirtPile();

@@ -2,12 +2,12 @@
 // which end a region as fled.
 #include <string>
 
+#include "core/screens.h"
+#include "core/state.h"
 #include "platform/files.h"
 #include "shell/game_over.h"
-#include "shell/screens.h"
 #include "shell/startup.h"
-#include "shell/state.h"
-#include "world/encounter_steps.h"
+#include "steps/encounter_steps.h"
 #include "world/encounters.h"
 #include "world/state.h"
 

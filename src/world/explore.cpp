@@ -3,20 +3,20 @@
 #include "world/explore.h"
 
 #include "combat/state.h"
+#include "core/roll.h"
+#include "core/screens.h"
+#include "core/state.h"
 #include "inventory/state.h"
 #include "names/names.h"
 #include "platform/numbers.h"
 #include "platform/sound.h"
 #include "shell/game_over.h"
 #include "shell/levelling.h"
-#include "shell/roll.h"
-#include "shell/screens.h"
 #include "shell/sound_control.h"
-#include "shell/state.h"
-#include "world/encounter_steps.h"
+#include "steps/encounter_steps.h"
+#include "steps/pass_names.h"
 #include "world/encounter_table.h"
 #include "world/explore_loop.h"
-#include "world/pass_names.h"
 
 namespace vh {
 

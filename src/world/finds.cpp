@@ -3,15 +3,16 @@
 #include <string>
 
 #include "combat/battle.h"
+#include "combat/creature_table.h"
 #include "combat/creatures.h"
 #include "combat/locks.h"
 #include "combat/state.h"
+#include "core/roll.h"
+#include "core/screens.h"
+#include "core/state.h"
 #include "items/state.h"
 #include "platform/numbers.h"
-#include "shell/roll.h"
-#include "shell/screens.h"
-#include "shell/state.h"
-#include "world/encounter_steps.h"
+#include "steps/encounter_steps.h"
 #include "world/encounters.h"
 
 namespace vh {
@@ -205,7 +206,7 @@ void GuardedPedestal() {
     Con() << "You move on and leave the strange lockpick pedestal to some other fool\n";
     return;
   }
-  MakeCreature(13);
+  MakeCreature(kRaiderKind);
   Op_Str = platform::SaturatingMul(Op_Str, 4);
   Op_Hp = platform::SaturatingMul(Op_Hp, 3);
   Grave().Npc_Name();

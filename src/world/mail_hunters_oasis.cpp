@@ -12,10 +12,10 @@
 #include "items/state.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
-#include "shell/roll.h"
-#include "shell/screens.h"
-#include "shell/state.h"
-#include "world/encounter_steps.h"
+#include "core/roll.h"
+#include "core/screens.h"
+#include "core/state.h"
+#include "steps/encounter_steps.h"
 #include "world/encounters.h"
 
 namespace vh {

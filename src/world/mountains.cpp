@@ -5,14 +5,14 @@
 #include "combat/battle.h"
 #include "combat/creatures.h"
 #include "combat/state.h"
+#include "core/roll.h"
+#include "core/screens.h"
+#include "core/state.h"
 #include "inventory/inventory.h"
 #include "inventory/state.h"
 #include "items/loot.h"
 #include "items/state.h"
-#include "shell/roll.h"
-#include "shell/screens.h"
-#include "shell/state.h"
-#include "world/encounter_steps.h"
+#include "steps/encounter_steps.h"
 #include "world/encounters.h"
 
 namespace vh {
@@ -28,8 +28,6 @@ constexpr int kHelplessMountainHermit = 32;
 constexpr int kHardyMountainHermit = 33;
 constexpr int kMountainMonk = 39;
 constexpr int kScavenger = 40;
-
-long long IntTimes(int k) { return static_cast<long long>(player_Int) * k; }
 
 // ---- the wreck ----
 

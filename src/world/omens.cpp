@@ -1,9 +1,9 @@
 // Omens and no man's land: short scenes that speak of the region's subtype
 // rather than its ground; in no man's land two of them raise the danger.
-#include "shell/roll.h"
-#include "shell/screens.h"
-#include "shell/state.h"
-#include "world/encounter_steps.h"
+#include "core/roll.h"
+#include "core/screens.h"
+#include "core/state.h"
+#include "steps/encounter_steps.h"
 #include "world/encounters.h"
 
 namespace vh {

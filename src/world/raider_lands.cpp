@@ -5,12 +5,12 @@
 
 #include "combat/creatures.h"
 #include "combat/state.h"
+#include "core/roll.h"
+#include "core/screens.h"
+#include "core/state.h"
 #include "platform/numbers.h"
 #include "settlements/factions.h"
-#include "shell/roll.h"
-#include "shell/screens.h"
-#include "shell/state.h"
-#include "world/encounter_steps.h"
+#include "steps/encounter_steps.h"
 #include "world/encounters.h"
 
 namespace vh {
@@ -20,8 +20,6 @@ namespace {
 using platform::SaturatingAdd;
 
 constexpr int kBandits = 2;
-
-long long IntTimes(int k) { return static_cast<long long>(player_Int) * k; }
 
 // A bandit slot with members left; the toll gate needs one.
 bool HoldsBandits(int slot) {

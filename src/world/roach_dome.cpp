@@ -17,10 +17,10 @@
 #include "platform/numbers.h"
 #include "platform/random.h"
 #include "shell/header.h"
-#include "shell/roll.h"
-#include "shell/screens.h"
-#include "shell/state.h"
-#include "world/encounter_steps.h"
+#include "core/roll.h"
+#include "core/screens.h"
+#include "core/state.h"
+#include "steps/encounter_steps.h"
 #include "world/encounters.h"
 
 namespace vh {

@@ -2,7 +2,7 @@
 // State of world exploration.
 #include <string>
 
-#include "shell/state_table.h"
+#include "core/state_table.h"
 
 namespace vh {
 

@@ -4,17 +4,18 @@
 #include <vector>
 
 #include "combat/battle.h"
+#include "combat/creature_table.h"
 #include "combat/creatures.h"
 #include "combat/state.h"
+#include "core/roll.h"
+#include "core/screens.h"
+#include "core/state.h"
 #include "inventory/inventory.h"
 #include "inventory/item_files.h"
 #include "inventory/state.h"
 #include "items/state.h"
 #include "platform/numbers.h"
-#include "shell/roll.h"
-#include "shell/screens.h"
-#include "shell/state.h"
-#include "world/encounter_steps.h"
+#include "steps/encounter_steps.h"
 #include "world/encounters.h"
 #include "world/state.h"
 
@@ -25,8 +26,6 @@ namespace {
 using platform::SaturatingAdd;
 using platform::SaturatingMul;
 using platform::ScaleByFactor;
-
-bool PeopledRegion() { return NeitherNomansNorDead() && !IsSubtype("Hellzone"); }
 
 // ---- witch hut ----
 
@@ -186,19 +185,19 @@ void HellzoneWitchHut() {
     KeyWait();
     return;
   }
-  EncounterPop = inhabitants;
-  while (EncounterPop > 0) {
-    MakeCreature(33);
-    Op_Name = kind.name;
-    Op_Str = ScaleByFactor(Op_Str, kind.stats);
-    Op_Hp = ScaleByFactor(Op_Hp, kind.stats);
-    Op_Agi = ScaleByFactor(Op_Agi, kind.stats);
-    Op_xp = ScaleByFactor(Op_xp, kind.experience);
-    Combat();
-    // A flight takes its inhabitant off inside Combat; the next still comes.
-    if (Flee != 1) --EncounterPop;
+  if (!FightEachAfresh(
+          inhabitants,
+          [&kind] {
+            MakeCreature(kWastelanderKind);
+            Op_Name = kind.name;
+            Op_Str = ScaleByFactor(Op_Str, kind.stats);
+            Op_Hp = ScaleByFactor(Op_Hp, kind.stats);
+            Op_Agi = ScaleByFactor(Op_Agi, kind.stats);
+            Op_xp = ScaleByFactor(Op_xp, kind.experience);
+          },
+          {}, {}, RaiderCount::kKept)) {
+    return;
   }
-  if (Flee == 1) return;
   if (kind.loot_k == 0) {
     Con() << "with the " << Op_Name << "'s all dead you examine the hut and find piles upon piles of strange meat\n";
     KeyWait();

@@ -2,16 +2,14 @@
 // generator and the settlement visit do all the showing.
 #include "world/town_stop.h"
 
-#include "combat/dungeons.h"
+#include "core/screens.h"
+#include "core/state.h"
+#include "dungeons/dungeons.h"
 #include "settlements/town.h"
 #include "shell/header.h"
-#include "shell/screens.h"
-#include "shell/sound_control.h"
-#include "shell/state.h"
+#include "steps/encounter_steps.h"
 
 namespace vh {
-
-namespace {
 
 // The area is used whether or not the player goes in.
 void DungeonEntrance() {
@@ -23,18 +21,11 @@ void DungeonEntrance() {
   EnterWait();
 }
 
-}  // namespace
-
-void EncounterDungeonEntrance12() { DungeonEntrance(); }
-
-void EncounterDungeonEntrance28() { DungeonEntrance(); }
-
 // Only where people live; a visit never uses up an area.
-void EncounterTownStop19() {
-  if (RegionSubtype == "Nomans" || RegionSubtype == "Dead" || RegionSubtype == "Hellzone") return;
+void TownStop() {
+  if (!PeopledRegion()) return;
   TownPlay();
-  Soundtrack = 3;
-  SetSoundtrack();
+  RegionMusic();
 }
 
 }  // namespace vh

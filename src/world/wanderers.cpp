@@ -11,11 +11,11 @@
 #include "names/names.h"
 #include "names/state.h"
 #include "platform/numbers.h"
-#include "shell/roll.h"
-#include "shell/screens.h"
+#include "core/roll.h"
+#include "core/screens.h"
 #include "shell/sound_control.h"
-#include "shell/state.h"
-#include "world/encounter_steps.h"
+#include "core/state.h"
+#include "steps/encounter_steps.h"
 #include "world/encounters.h"
 
 namespace vh {

@@ -6,12 +6,13 @@
 #include "combat/battle.h"
 #include "combat/state.h"
 #include "combat_fixture.h"
+#include "core/control.h"
+#include "core/state.h"
 #include "inventory/state.h"
 #include "names/state.h"
 #include "platform/input.h"
-#include "shell/control.h"
 #include "shell/game_over.h"
-#include "shell/state.h"
+#include "shell/game_reset.h"
 
 namespace vh {
 namespace {

@@ -7,8 +7,8 @@
 #include "combat/creatures.h"
 #include "combat/state.h"
 #include "combat_fixture.h"
+#include "core/state.h"
 #include "platform/random.h"
-#include "shell/state.h"
 
 namespace vh {
 namespace {
@@ -121,6 +121,28 @@ TEST_F(CreaturesTest, WordsStackOutwardsAroundTheName) {
   ScriptCombatRolls({0, 5, 0, 0, 0, 0, 1, 0, 59, 4, 0});
   MonsterGenerator();
   EXPECT_EQ(Op_Name, "Old Angry Two-Headed Red Rad-Sand Dog King");
+}
+
+TEST_F(CreaturesTest, KindNoughtIsTheDogOnlyWhenAskedForByKind) {
+  // The roll of 100 that would pick the kind is scripted away from the dog.
+  for (int roll : {1, 13, 42, 99}) {
+    ScriptCombatRolls({roll});
+    MonsterNameOnly = 1;
+    MonsterOfKind(0);
+    EXPECT_EQ(Op_Name, "Dog") << roll;
+    EXPECT_EQ(ForceMonster, 0);
+  }
+  // Forced kinds other than the dog go on as before.
+  ScriptCombatRolls({1});
+  MonsterNameOnly = 1;
+  MonsterOfKind(9);
+  EXPECT_EQ(Op_Name, "Rat");
+  // ForceMonster 0 is still any kind, also right after a dog was asked for.
+  ScriptCombatRolls({1});
+  MonsterNameOnly = 1;
+  ForceMonster = 0;
+  MonsterGenerator();
+  EXPECT_EQ(Op_Name, "Cat");
 }
 
 TEST_F(CreaturesTest, MutantRequestGivesTheMutantHumanoids) {

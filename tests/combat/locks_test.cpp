@@ -5,9 +5,9 @@
 #include "combat/locks.h"
 #include "combat/state.h"
 #include "combat_fixture.h"
+#include "core/state.h"
 #include "inventory/state.h"
 #include "platform/random.h"
-#include "shell/state.h"
 
 namespace vh {
 namespace {

@@ -3,7 +3,7 @@
 #include "combat/moves.h"
 #include "combat/state.h"
 #include "combat_fixture.h"
-#include "shell/state.h"
+#include "core/state.h"
 
 namespace vh {
 namespace {

@@ -5,7 +5,7 @@
 #include "combat/battle.h"
 #include "combat/state.h"
 #include "combat_fixture.h"
-#include "shell/state.h"
+#include "core/state.h"
 
 namespace vh {
 namespace {
@@ -67,6 +67,20 @@ TEST_F(PitFightTest, FightersThatCannotHitAreCalled) {
   Fighters(100000, 2, 100000, 1);
   NpcCombat();
   EXPECT_TRUE(Op_Hp < 1 || Op2_Hp < 1);
+}
+
+// Fighters who can hit but never wear each other down (at most 12 damage a
+// blow against 100000 health) are called after exactly 1000 turns of two blows.
+TEST_F(PitFightTest, TheFightIsCalledAfterAThousandTurns) {
+  Fighters(100000, 3, 100000, 3);
+  NpcCombat();
+  const std::string out = TakeOutput();
+  size_t blows = 0;
+  for (size_t at = out.find(" attacks "); at != std::string::npos; at = out.find(" attacks ", at + 1)) ++blows;
+  EXPECT_EQ(blows, 2000u);
+  EXPECT_TRUE(Contains(out, "Neither fighter can land a blow, so the pit master calls the fight\n"));
+  EXPECT_TRUE(Op_Hp == 0 || Op2_Hp == 0);
+  EXPECT_GT(Op_Hp + Op2_Hp, 100000 - 12000);
 }
 
 TEST_F(PitFightTest, AFighterDownBeforeTheFightLosesAtOnce) {

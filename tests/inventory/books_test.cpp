@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "core/state.h"
 #include "inventory/item_screen_fixture.h"
 #include "items/state.h"
-#include "shell/state.h"
 
 namespace vh {
 namespace {

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "core/state.h"
 #include "inventory/item_files.h"
 #include "inventory/state.h"
-#include "platform/files.h"
 #include "item_screen_fixture.h"
-#include "shell/state.h"
+#include "platform/files.h"
 
 namespace vh {
 namespace {

@@ -3,11 +3,11 @@
 #include <set>
 #include <string>
 
+#include "core/control.h"
+#include "core/state.h"
 #include "inventory/inventory.h"
 #include "inventory/item_files.h"
 #include "inventory/state.h"
-#include "shell/control.h"
-#include "shell/state.h"
 #include "support/game_fixture.h"
 
 namespace vh {

@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "core/state.h"
 #include "inventory/inventory.h"
 #include "inventory/item_files.h"
 #include "inventory/state.h"
 #include "platform/input.h"
-#include "shell/state.h"
 #include "support/game_fixture.h"
 
 namespace vh {

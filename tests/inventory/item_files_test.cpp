@@ -4,9 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "core/state.h"
 #include "inventory/item_files.h"
 #include "inventory/state.h"
-#include "shell/state.h"
+#include "platform/files.h"
 #include "support/game_fixture.h"
 
 namespace vh {
@@ -14,13 +15,28 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The file whose appends write the first half of their text and then fail,
+// as a full disk would; appends to every other file are the real ones.
+std::string g_half_append_file;
+
+bool HalfAppend(const std::string& file, const std::string& text) {
+  if (file != g_half_append_file) return platform::AppendText(file, text);
+  platform::AppendText(file, text.substr(0, text.size() / 2));
+  return false;
+}
+
 class ItemFilesTest : public test::GameTest {
  protected:
   void TearDown() override {
     SetItemFileRenameForTests(nullptr);
+    SetItemFileAppendForTests(nullptr);
     test::GameTest::TearDown();
   }
   bool ScratchLeft() const { return fs::exists(dir_ / "temp.txt"); }
+  static void AppendsFailPartWayTo(const std::string& file) {
+    g_half_append_file = file;
+    SetItemFileAppendForTests(HalfAppend);
+  }
 };
 
 bool FailingRename(const std::string&, const std::string&) { return false; }
@@ -75,15 +91,60 @@ TEST_F(ItemFilesTest, ReplaceChangesOnlyItsLine) {
   EXPECT_EQ(ReadFile("Inventory.txt"), "A.2.1.1.1.\nBee.2.2.2.2.\nC.2.3.3.3.\n");
 }
 
+// "temp.txt" cannot be opened, or its write stops half way: no change reaches
+// the item files, no half copy is left behind, and the player is told.
 TEST_F(ItemFilesTest, FailedScratchWriteChangesNothing) {
   const std::string before = "A.1.1.1.1.\nB.1.2.2.2.\n";
-  WriteFile("Inventory.txt", before);
-  fs::create_directory(dir_ / "temp.txt");  // "temp.txt" cannot be written
-  EXPECT_FALSE(RemoveItemLine("Inventory.txt", 1));
-  EXPECT_FALSE(ReplaceItemLine("Inventory.txt", 1, "Z.1.1.1.1."));
-  EXPECT_FALSE(SwapInventoryLine(1, "Z.2.1.1.1."));
-  EXPECT_EQ(ReadFile("Inventory.txt"), before);
-  EXPECT_NE(TakeOutput().find("ERROR SAVING INVENTORY"), std::string::npos);
+  const std::string loot = "L.1.1.1.1.\n";
+  for (bool cut_short : {false, true}) {
+    SCOPED_TRACE(cut_short ? "write cut short" : "cannot be opened");
+    WriteFile("Inventory.txt", before);
+    WriteFile("Loot.txt", loot);
+    if (cut_short) {
+      AppendsFailPartWayTo("temp.txt");
+    } else {
+      fs::create_directory(dir_ / "temp.txt");
+    }
+    const std::vector<std::pair<const char*, bool (*)()>> changes = {
+        {"remove", [] { return RemoveItemLine("Inventory.txt", 1); }},
+        {"replace", [] { return ReplaceItemLine("Inventory.txt", 1, "Z.1.1.1.1."); }},
+        {"swap", [] { return SwapInventoryLine(1, "Z.2.1.1.1."); }},
+        {"move", [] { return MoveItemLine("Inventory.txt", 1, "Loot.txt", "A.1.1.1.1."); }},
+    };
+    for (const auto& [name, change] : changes) {
+      EXPECT_FALSE(change()) << name;
+      EXPECT_EQ(ReadFile("Inventory.txt"), before) << name;
+      EXPECT_EQ(ReadFile("Loot.txt"), loot) << name;
+      EXPECT_NE(TakeOutput().find("ERROR SAVING INVENTORY"), std::string::npos) << name;
+      if (cut_short) {
+        EXPECT_FALSE(ScratchLeft()) << name;
+      }
+    }
+    EXPECT_FALSE(ReplaceLoot({"Z.1.1.1.1."}));
+    EXPECT_EQ(ReadFile("Loot.txt"), loot);
+    EXPECT_NE(TakeOutput().find("ERROR WRITING LOOT"), std::string::npos);
+    SetItemFileAppendForTests(nullptr);
+    fs::remove(dir_ / "temp.txt");
+  }
+}
+
+// An append that stops half way is cut back: the file is as it was, or gone
+// again when there was none.
+TEST_F(ItemFilesTest, AppendThatFailsPartWayIsCutBack) {
+  for (const char* before : {"Mine.1.1.1.1.\n", "Mine.1.1.1.1.", ""}) {
+    const bool existed = before[0] != '\0';
+    if (existed) {
+      WriteFile("Inventory.txt", before);
+    } else {
+      fs::remove(dir_ / "Inventory.txt");
+    }
+    AppendsFailPartWayTo("Inventory.txt");
+    EXPECT_FALSE(AppendItemLine("Inventory.txt", "Long Name Of A Knife.2.30.9.20."));
+    SetItemFileAppendForTests(nullptr);
+    EXPECT_EQ(fs::exists(dir_ / "Inventory.txt"), existed) << before;
+    EXPECT_EQ(ReadFile("Inventory.txt"), before);
+    EXPECT_NE(TakeOutput().find("ERROR SAVING INVENTORY"), std::string::npos) << before;
+  }
 }
 
 TEST_F(ItemFilesTest, MoveTakesTheLineToTheEnd) {
@@ -99,19 +160,33 @@ TEST_F(ItemFilesTest, MoveTakesTheLineToTheEnd) {
   EXPECT_EQ(ReadFile("Inventory.txt"), "Mine.1.1.1.1.\nB.1.2.2.2.\n");
 }
 
-TEST_F(ItemFilesTest, MoveWhoseRenameFailsLeavesBothFilesAsTheyWere) {
+// The destination is appended to before the source is replaced; when either
+// step fails the append is cut back and both files are as they were.
+TEST_F(ItemFilesTest, MoveThatFailsLeavesBothFilesAsTheyWere) {
   const std::string loot = "A.1.1.1.1.\r\nB.1.2.2.2.\n";
   const std::string inventory = "Mine.1.1.1.1.";
-  for (bool inventory_exists : {true, false}) {
+  struct Case {
+    bool rename_fails;  // else the append stops half way
+    bool inventory_exists;
+  };
+  for (auto [rename_fails, inventory_exists] :
+       {Case{true, true}, Case{true, false}, Case{false, true}, Case{false, false}}) {
+    SCOPED_TRACE(std::string(rename_fails ? "rename fails" : "append stops half way") +
+                 (inventory_exists ? ", inventory" : ", no inventory"));
     WriteFile("Loot.txt", loot);
     if (inventory_exists) {
       WriteFile("Inventory.txt", inventory);
     } else {
       fs::remove(dir_ / "Inventory.txt");
     }
-    SetItemFileRenameForTests(FailingRename);
-    EXPECT_FALSE(MoveItemLine("Loot.txt", 1, "Inventory.txt", "A.1.1.1.1."));
+    if (rename_fails) {
+      SetItemFileRenameForTests(FailingRename);
+    } else {
+      AppendsFailPartWayTo("Inventory.txt");
+    }
+    EXPECT_FALSE(MoveItemLine("Loot.txt", 1, "Inventory.txt", "A Much Longer Name.1.1.1.1."));
     SetItemFileRenameForTests(nullptr);
+    SetItemFileAppendForTests(nullptr);
     EXPECT_EQ(ReadFile("Loot.txt"), loot);
     EXPECT_EQ(fs::exists(dir_ / "Inventory.txt"), inventory_exists);
     if (inventory_exists) {
@@ -120,6 +195,17 @@ TEST_F(ItemFilesTest, MoveWhoseRenameFailsLeavesBothFilesAsTheyWere) {
     EXPECT_FALSE(ScratchLeft());
     EXPECT_NE(TakeOutput().find("ERROR SAVING INVENTORY"), std::string::npos);
   }
+}
+
+TEST_F(ItemFilesTest, MoveFromAnUnreadableSourceSaysSoAndMovesNothing) {
+  const std::string inventory = "Mine.1.1.1.1.\n";
+  WriteFile("Inventory.txt", inventory);
+  fs::remove(dir_ / "Loot.txt");
+  EXPECT_FALSE(MoveItemLine("Loot.txt", 1, "Inventory.txt", "A.1.1.1.1."));
+  EXPECT_EQ(ReadFile("Inventory.txt"), inventory);
+  EXPECT_FALSE(fs::exists(dir_ / "Loot.txt"));
+  EXPECT_FALSE(ScratchLeft());
+  EXPECT_NE(TakeOutput().find("ERROR SAVING INVENTORY"), std::string::npos);
 }
 
 TEST_F(ItemFilesTest, MoveWhoseAppendFailsLeavesTheSource) {
@@ -195,6 +281,20 @@ TEST_F(ItemFilesTest, AContainerLeavesTheWaitingPileAsItWas) {
   SetItemFileRenameForTests(FailingRename);
   EXPECT_EQ(ParkLoot(), LootParking::kFailed);
   EXPECT_EQ(ReadFile("Loot.txt"), stock);
+  EXPECT_NE(TakeOutput().find("ERROR SAVING INVENTORY"), std::string::npos);
+  SetItemFileRenameForTests(nullptr);
+}
+
+TEST_F(ItemFilesTest, AParkedPileThatCannotBePutBackStaysParkedAndSaysSo) {
+  const std::string stock = "Trader Knife.2.30.9.20.\nJerky.1.6.30.4.\n";
+  WriteFile("Loot.txt", stock);
+  const LootParking parking = ParkLoot();
+  ASSERT_EQ(parking, LootParking::kParked);
+  ASSERT_TRUE(ReplaceLoot({"Bottle Cap.3.1.1.1.0.Rusty"}));
+  TakeOutput();
+  SetItemFileRenameForTests(FailingRename);
+  EXPECT_FALSE(RestoreParkedLoot(parking));
+  EXPECT_EQ(ReadFile("temp1.txt"), stock);
   EXPECT_NE(TakeOutput().find("ERROR SAVING INVENTORY"), std::string::npos);
 }
 

@@ -3,9 +3,9 @@
 // opened, a line chosen, the item screen answered, and the list left with 0.
 #include <string>
 
+#include "core/state.h"
 #include "inventory/inventory.h"
 #include "inventory/item_files.h"
-#include "shell/state.h"
 #include "support/game_fixture.h"
 
 namespace vh::test {

@@ -3,13 +3,13 @@
 #include <filesystem>
 #include <string>
 
+#include "core/screens.h"
+#include "core/state.h"
 #include "inventory/inventory.h"
 #include "inventory/item_files.h"
 #include "inventory/state.h"
 #include "items/state.h"
 #include "platform/numbers.h"
-#include "shell/screens.h"
-#include "shell/state.h"
 #include "support/game_fixture.h"
 
 namespace vh {

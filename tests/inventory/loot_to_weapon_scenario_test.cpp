@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "core/state.h"
 #include "inventory/inventory.h"
 #include "inventory/item_files.h"
 #include "inventory/state.h"
 #include "platform/numbers.h"
 #include "shell/header.h"
-#include "shell/state.h"
 #include "support/game_fixture.h"
 
 namespace vh {

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "core/state.h"
 #include "inventory/merchant.h"
 #include "inventory/state.h"
 #include "names/state.h"
-#include "shell/state.h"
 #include "support/game_fixture.h"
 
 namespace vh {

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "combat/state.h"
+#include "core/state.h"
 #include "inventory/item_files.h"
 #include "inventory/state.h"
 #include "inventory/trade.h"
 #include "items/state.h"
 #include "names/state.h"
-#include "shell/state.h"
 #include "support/game_fixture.h"
 #include "world/roll_script.h"
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "core/state.h"
 #include "inventory/item_screen_fixture.h"
 #include "inventory/state.h"
-#include "shell/state.h"
 
 namespace vh {
 namespace {

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "combat/state.h"
+#include "core/control.h"
+#include "core/state.h"
 #include "inventory/item_screen_fixture.h"
 #include "inventory/state.h"
-#include "shell/control.h"
-#include "shell/state.h"
 
 namespace vh {
 namespace {

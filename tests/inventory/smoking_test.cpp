@@ -3,10 +3,10 @@
 #include <string>
 
 #include "combat/state.h"
+#include "core/control.h"
+#include "core/state.h"
 #include "inventory/item_screen_fixture.h"
 #include "inventory/state.h"
-#include "shell/control.h"
-#include "shell/state.h"
 
 namespace vh {
 namespace {

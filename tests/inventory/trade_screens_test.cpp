@@ -2,11 +2,12 @@
 
 #include <string>
 
+#include "core/state.h"
 #include "inventory/item_files.h"
 #include "inventory/state.h"
 #include "inventory/trade.h"
+#include "platform/files.h"
 #include "platform/numbers.h"
-#include "shell/state.h"
 #include "support/game_fixture.h"
 
 namespace vh {
@@ -202,6 +203,26 @@ TEST_F(TradeScreensTest, FailedMoveKeepsItemAndMoney) {
   EXPECT_FLOAT_EQ(MerchantMoney, 50.0f);
   EXPECT_EQ(ReadFile("Loot.txt"), std::string(kSword) + kSword);
   EXPECT_EQ(ReadFile("Inventory.txt"), "Dry Cracker.1.3.5.0.\n");
+}
+
+// The deal's rename goes through, and then the rest of the stock is gone as
+// well, as when the pile is emptied behind the screen's back.
+bool RenameThenEmptyTheStock(const std::string& from, const std::string& to) {
+  if (!platform::RenameFile(from, to)) return false;
+  return to != kLootFile || platform::ReplaceFile(to, "");
+}
+
+// A stock that is empty when the list would be drawn again closes the screen
+// with the flag set, instead of offering a list of nothing.
+TEST_F(TradeScreensTest, StockThatEmptiesMidTradeClosesTheScreen) {
+  WriteFile("Loot.txt", std::string(kSword) + kSword);
+  SetItemFileRenameForTests(&RenameThenEmptyTheStock);
+  const std::string out = Buy("1\n");
+  EXPECT_TRUE(Shows(out, "[2 items]")) << out;
+  EXPECT_FALSE(Shows(out, "[0 items]")) << out;
+  EXPECT_EQ(ShopClosed, 1);
+  EXPECT_FLOAT_EQ(player_Money, 75.0f);
+  EXPECT_EQ(ReadFile("Inventory.txt"), std::string("Dry Cracker.1.3.5.0.\n") + kSword);
 }
 
 TEST_F(TradeScreensTest, LongInventoryIsListedWholeOnTheSellScreen) {

@@ -1,4 +1,7 @@
+#include "core/state.h"
 #include "items/content_files.h"
+#include "platform/files.h"
+#include "support/game_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/files.h"
-#include "shell/state.h"
-#include "support/game_fixture.h"
 
 namespace vh {
 namespace {

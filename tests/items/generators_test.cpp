@@ -4,11 +4,11 @@
 #include <set>
 #include <string>
 
+#include "core/state.h"
 #include "items/generators.h"
 #include "items/state.h"
-#include "platform/random.h"
 #include "platform/files.h"
-#include "shell/state.h"
+#include "platform/random.h"
 #include "support/game_fixture.h"
 
 namespace vh {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "combat/state.h"
+#include "core/state.h"
 #include "inventory/state.h"
 #include "items/generators.h"
 #include "items/item_line.h"
@@ -14,7 +15,6 @@
 #include "items/loot_steps.h"
 #include "items/state.h"
 #include "platform/files.h"
-#include "shell/state.h"
 #include "support/game_fixture.h"
 
 namespace vh {

@@ -4,12 +4,12 @@
 
 #include <string>
 
+#include "core/state.h"
 #include "items/generators.h"
 #include "items/item_line.h"
 #include "items/loot.h"
 #include "items/state.h"
 #include "platform/files.h"
-#include "shell/state.h"
 #include "support/game_fixture.h"
 
 namespace vh {

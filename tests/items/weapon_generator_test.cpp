@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "core/state.h"
 #include "items/generators.h"
 #include "items/state.h"
 #include "items/weapon_steps.h"
 #include "platform/numbers.h"
 #include "platform/random.h"
-#include "shell/state.h"
 
 namespace vh {
 namespace {

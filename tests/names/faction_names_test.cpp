@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "core/state.h"
 #include "names/faction_words.h"
 #include "names/names.h"
 #include "platform/random.h"
-#include "shell/state.h"
 #include "support/game_fixture.h"
 
 namespace vh {

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "core/state.h"
 #include "names/names.h"
 #include "names/state.h"
 #include "platform/files.h"
 #include "platform/random.h"
 #include "shell/game_over.h"
-#include "shell/state.h"
 #include "support/game_fixture.h"
 #include "support/text.h"
 

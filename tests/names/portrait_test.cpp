@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "core/state.h"
 #include "names/names.h"
 #include "names/portrait_rows.h"
 #include "names/state.h"
-#include "shell/state.h"
 #include "support/game_fixture.h"
 
 namespace vh {

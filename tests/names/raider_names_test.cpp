@@ -3,10 +3,10 @@
 #include <set>
 #include <string>
 
+#include "core/state.h"
 #include "names/names.h"
 #include "names/raider_words.h"
 #include "platform/random.h"
-#include "shell/state.h"
 #include "support/game_fixture.h"
 
 namespace vh {

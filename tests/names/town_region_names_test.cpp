@@ -5,11 +5,11 @@
 #include <string>
 
 #include "combat/state.h"
+#include "core/state.h"
 #include "names/names.h"
 #include "names/state.h"
 #include "names/town_words.h"
 #include "platform/files.h"
-#include "shell/state.h"
 #include "support/game_fixture.h"
 #include "support/text.h"
 

@@ -5,13 +5,13 @@
 #include <ctime>
 #include <sstream>
 
+#include "core/roll.h"
+#include "core/state.h"
 #include "platform/console.h"
 #include "platform/files.h"
 #include "platform/input.h"
 #include "platform/numbers.h"
 #include "platform/random.h"
-#include "shell/roll.h"
-#include "shell/state.h"
 #include "support/game_fixture.h"
 
 namespace vh {

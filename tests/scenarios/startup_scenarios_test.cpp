@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
+#include "core/banner.h"
+#include "core/state.h"
 #include "platform/random.h"
-#include "shell/banner.h"
-#include "shell/state.h"
 #include "support/game_fixture.h"
 #include "support/hint_book.h"
 #include "support/scenario.h"

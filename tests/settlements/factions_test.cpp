@@ -6,8 +6,8 @@
 #include <string>
 
 #include "combat/state.h"
+#include "core/state.h"
 #include "settlements/factions.h"
-#include "shell/state.h"
 #include "support/game_fixture.h"
 #include "support/text.h"
 
@@ -84,20 +84,26 @@ TEST_F(FactionsTest, CultNamesJoinTheirPartsAndCarryTheGroupsTitle) {
   EXPECT_NEAR(symbol_closings / double(runs), 22.0 / 50 * 24 / 25, 0.07);
 }
 
+// No count, or one that was never set up (below 0), fills nothing and ends.
 TEST_F(FactionsTest, NoFactionsLeaveEverythingAsItWas) {
-  Factions = 0;
-  FactName1 = "Old One";
-  FactType2 = 3;
-  FactionRank = "Adept";
-  Randomiser = 77;
-  Loop1 = 1;
-  RegionType = "Desert";
-  FactionGenerator();
-  EXPECT_EQ(FactName1, "Old One");
-  EXPECT_EQ(FactType2, 3);
-  EXPECT_EQ(FactionRank, "Adept");
-  EXPECT_EQ(Randomiser, 77);
-  EXPECT_EQ(Loop1, 1);
+  for (int count : {0, -1, -3}) {
+    Factions = count;
+    FactName1 = "Old One";
+    FactType2 = 3;
+    FactName3 = "";
+    FactionRank = "Adept";
+    Randomiser = 77;
+    Loop1 = 1;
+    RegionType = "Desert";
+    FactionGenerator();
+    EXPECT_EQ(Factions, count);
+    EXPECT_EQ(FactName1, "Old One") << count;
+    EXPECT_EQ(FactType2, 3) << count;
+    EXPECT_EQ(FactName3, "") << count;
+    EXPECT_EQ(FactionRank, "Adept") << count;
+    EXPECT_EQ(Randomiser, 77) << count;
+    EXPECT_EQ(Loop1, 1) << count;
+  }
 }
 
 // Slots fill from the highest down, each with a kind, a population and a

@@ -5,11 +5,11 @@
 
 #include "combat/combat_roll.h"
 #include "combat/state.h"
+#include "core/state.h"
 #include "platform/files.h"
 #include "settlements/state.h"
 #include "settlements/town_fixture.h"
 #include "settlements/town_screens.h"
-#include "shell/state.h"
 
 namespace vh {
 namespace {

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "combat/state.h"
+#include "core/state.h"
 #include "settlements/state.h"
 #include "settlements/town_fixture.h"
 #include "settlements/town_screens.h"
-#include "shell/state.h"
 
 namespace vh {
 namespace {

@@ -5,12 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "core/state.h"
 #include "names/state.h"
 #include "platform/files.h"
+#include "settlements/old_towns.h"
 #include "settlements/state.h"
 #include "settlements/town.h"
 #include "settlements/town_fixture.h"
-#include "shell/state.h"
 
 namespace vh {
 namespace {

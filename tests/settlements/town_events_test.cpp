@@ -4,11 +4,11 @@
 #include <string>
 
 #include "combat/state.h"
+#include "core/state.h"
 #include "settlements/state.h"
 #include "settlements/town.h"
 #include "settlements/town_fixture.h"
 #include "settlements/town_screens.h"
-#include "shell/state.h"
 
 namespace vh {
 namespace {

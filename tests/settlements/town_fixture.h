@@ -2,8 +2,8 @@
 // A character inside a region, ready to enter a settlement.
 #include <string>
 
+#include "core/state.h"
 #include "names/state.h"
-#include "shell/state.h"
 #include "support/game_fixture.h"
 
 namespace vh::test {

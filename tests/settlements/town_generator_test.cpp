@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "core/state.h"
 #include "names/state.h"
 #include "platform/files.h"
 #include "settlements/state.h"
 #include "settlements/town.h"
-#include "shell/state.h"
 #include "support/game_fixture.h"
 
 namespace vh {

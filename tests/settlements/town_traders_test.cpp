@@ -3,10 +3,12 @@
 #include <functional>
 #include <string>
 
+#include "core/state.h"
 #include "settlements/state.h"
-#include "settlements/town_screens.h"
 #include "settlements/town_fixture.h"
-#include "shell/state.h"
+#include "settlements/town_screens.h"
+#include "shell/game_reset.h"
+#include "world/roll_script.h"
 
 namespace vh {
 namespace {
@@ -221,6 +223,50 @@ TEST_F(TownTradersTest, UpgradeRules) {
   EXPECT_EQ(SilverQuant, 3);
   ASSERT_FALSE(sound_->played.empty());
   EXPECT_EQ(sound_->played.front().path, "Music/Sounds/hit.wav");
+}
+
+// A successful attempt with each ore beyond iron, with and without its bonus
+// roll: what the weapon gains, the note, and the note's experience (a factor
+// of the intelligence, 5 here).
+TEST_F(TownTradersTest, EveryOreUpgradesTheWeaponByItsRow) {
+  struct Case {
+    const char* option;  // 3 silver, 4 gold, 5 diamond
+    int* ore;
+    int bonus_roll;  // 0: the bonus
+    int value, damage, dura;
+    const char* note;
+  };
+  const Case cases[] = {
+      {"3", &SilverQuant, 4, 40, 10, 22, "[Upgrade Success: +2 DURA]\n[+10 xp]\n"},
+      {"3", &SilverQuant, 0, 40, 11, 22, "[Upgrade Success: +2 DURA +1 DMG]\n[+15 xp]\n"},
+      {"4", &GoldQuant, 4, 55, 10, 20, "[Upgrade Success: +$25 VALUE]\n[+15 xp]\n"},
+      {"4", &GoldQuant, 0, 55, 10, 21, "[Upgrade Success:  +$25 VALUE +1 DURA]\n[+25 xp]\n"},
+      {"5", &DiamondQuant, 4, 80, 11, 21, "[Upgrade Success: +$50 VALUE +1 DMG +1 DURA]\n[+25 xp]\n"},
+      {"5", &DiamondQuant, 0, 55, 12, 22, "[Upgrade Success: +$25 VALUE +2 DMG +2 DURA]\n[+50 xp]\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.note);
+    pWeaponValue = 30;
+    pWeaponDamage = 10;
+    pWeaponDura = pWeaponDuraLive = 20;
+    player_Int = 5;
+    Crafty = 0;
+    xp = 0;
+    *c.ore = 1;
+    test::ScriptRolls({{10, 0}, {15, c.bonus_roll}});
+    const std::string out = Run(std::string(c.option) + "\n1\n\n0\n", Workbench);
+    EXPECT_TRUE(test::Shows(out, c.note)) << out;
+    EXPECT_EQ(*c.ore, 0);
+    EXPECT_EQ(pWeaponValue, c.value);
+    EXPECT_EQ(pWeaponDamage, c.damage);
+    EXPECT_EQ(pWeaponDura, c.dura);
+    EXPECT_EQ(pWeaponDuraLive, c.dura);
+  }
+  // The bench is reached from the workshop's own menu.
+  const std::string shop = Run("7\n0\n0\n", WeaponWorkshop);
+  const size_t offered = shop.find("\n7) Use Workbench\n0) Exit\n");
+  ASSERT_NE(offered, std::string::npos) << shop;
+  EXPECT_NE(shop.find("You enter the workshop, it's a bit dusty", offered), std::string::npos) << shop;
 }
 
 }  // namespace

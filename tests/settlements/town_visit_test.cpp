@@ -5,13 +5,13 @@
 #include <string>
 
 #include "combat/state.h"
+#include "core/control.h"
+#include "core/state.h"
 #include "platform/input.h"
 #include "settlements/state.h"
 #include "settlements/town.h"
-#include "settlements/town_screens.h"
-#include "shell/control.h"
-#include "shell/state.h"
 #include "settlements/town_fixture.h"
+#include "settlements/town_screens.h"
 
 namespace vh {
 namespace {

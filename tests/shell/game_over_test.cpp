@@ -4,11 +4,11 @@
 #include <filesystem>
 
 #include "combat/state.h"
+#include "core/banner.h"
+#include "core/control.h"
+#include "core/state.h"
 #include "platform/numbers.h"
-#include "shell/control.h"
-#include "shell/banner.h"
 #include "shell/game_over.h"
-#include "shell/state.h"
 #include "support/game_fixture.h"
 
 namespace vh {

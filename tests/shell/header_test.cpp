@@ -5,11 +5,12 @@
 #include <string>
 
 #include "combat/state.h"
+#include "core/control.h"
+#include "core/state.h"
 #include "platform/numbers.h"
-#include "shell/control.h"
+#include "shell/game_reset.h"
 #include "shell/header.h"
 #include "shell/lasting_effects.h"
-#include "shell/state.h"
 #include "support/game_fixture.h"
 
 namespace vh {

@@ -3,8 +3,9 @@
 #include <functional>
 #include <string>
 
+#include "core/state.h"
+#include "shell/game_reset.h"
 #include "shell/levelling.h"
-#include "shell/state.h"
 #include "support/game_fixture.h"
 
 namespace vh {

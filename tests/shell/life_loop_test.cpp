@@ -5,9 +5,9 @@
 #include <functional>
 #include <streambuf>
 
+#include "core/state.h"
 #include "platform/input.h"
 #include "shell/startup.h"
-#include "shell/state.h"
 #include "support/game_fixture.h"
 
 namespace vh {

@@ -6,9 +6,10 @@
 #include <string>
 
 #include "combat/state.h"
-#include "shell/control.h"
+#include "core/control.h"
+#include "core/state.h"
+#include "shell/game_reset.h"
 #include "shell/mutation.h"
-#include "shell/state.h"
 #include "support/game_fixture.h"
 
 namespace vh {

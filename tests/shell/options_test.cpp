@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "core/state.h"
 #include "platform/sound.h"
 #include "shell/options.h"
-#include "shell/state.h"
 #include "support/game_fixture.h"
 #include "support/text.h"
 

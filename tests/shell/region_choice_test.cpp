@@ -8,10 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "core/state.h"
 #include "items/state.h"
 #include "platform/sound.h"
+#include "shell/game_reset.h"
 #include "shell/region_choice.h"
-#include "shell/state.h"
 #include "support/game_fixture.h"
 #include "support/text.h"
 

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "combat/state.h"
+#include "core/state.h"
 #include "inventory/state.h"
 #include "shell/region_choice.h"
 #include "shell/region_pictures.h"
-#include "shell/state.h"
 #include "support/game_fixture.h"
 
 namespace vh {

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "core/control.h"
+#include "core/state.h"
 #include "names/state.h"
 #include "platform/random.h"
-#include "shell/control.h"
-#include "shell/state.h"
 #include "support/game_fixture.h"
 
 namespace vh {

@@ -6,13 +6,14 @@
 #include <functional>
 #include <set>
 
+#include "core/banner.h"
+#include "core/control.h"
+#include "core/state.h"
 #include "inventory/state.h"
-#include "shell/control.h"
 #include "platform/console.h"
 #include "platform/input.h"
 #include "platform/random.h"
-#include "shell/banner.h"
-#include "shell/state.h"
+#include "shell/game_reset.h"
 #include "support/game_fixture.h"
 #include "support/hint_book.h"
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "combat/state.h"
+#include "core/state.h"
 #include "inventory/item_files.h"
 #include "items/state.h"
-#include "shell/state.h"
 #include "support/game_fixture.h"
 #include "world/encounters.h"
 #include "world/roll_script.h"

@@ -8,13 +8,15 @@
 #include "combat/combat_roll.h"
 #include "combat/creatures.h"
 #include "combat/state.h"
+#include "core/control.h"
+#include "core/roll.h"
+#include "core/state.h"
 #include "inventory/item_files.h"
 #include "inventory/state.h"
 #include "items/item_line.h"
 #include "items/state.h"
 #include "platform/input.h"
-#include "shell/control.h"
-#include "shell/state.h"
+#include "shell/game_reset.h"
 #include "support/game_fixture.h"
 #include "support/item_lines.h"
 #include "support/text.h"
@@ -427,6 +429,42 @@ TEST_F(CityStreetsTest, RaiderStoreFightsEndTheVisit) {
   EXPECT_TRUE(Shows(out, "with the gang dead you take your spoils\n")) << out;
   EXPECT_EQ(CountOf(out, "1) Trade your spoils"), 1);
   EXPECT_EQ(Region, 0);
+}
+
+// The store's defenders are made first and the size of their gang is rolled
+// after them.
+TEST_F(CityStreetsTest, RaiderStoreGangIsRolledAfterItsRaider) {
+  MakeChampion();
+  RaiderBlood = 1;
+  for (int k = 0; k < 6; ++k) {
+    SCOPED_TRACE("visit " + std::to_string(k));
+    const int storefront_raiders = 5 + 6 * (k + 1);
+    // Leaving the store rolls nothing after its prompt, so the rolls that
+    // follow are those an attack on it meets.
+    WriteFile("Inventory.txt", "");
+    Region = 1;
+    test::NextRandIs(storefront_raiders);
+    SetInput("1\n3\n\n");
+    RuinedStorefront();
+    MakePlainRaider();
+    const int gang = Roll(6) + 2;
+    TakeOutput();
+
+    Region = 1;
+    KillCount = 0;
+    test::NextRandIs(storefront_raiders);
+    std::string input = "1\n2\n";
+    for (int n = 0; n < gang; ++n) input += "2\n";
+    SetInput(input + "0\n\n");
+    try {
+      RuinedStorefront();
+    } catch (const platform::InputEnded&) {
+      ADD_FAILURE() << "more than " << gang << " raiders";
+    }
+    const std::string out = TakeOutput();
+    EXPECT_EQ(KillCount, gang) << out;
+    EXPECT_TRUE(Shows(out, "with the gang dead you take your spoils\n")) << out;
+  }
 }
 
 TEST_F(CityStreetsTest, StorefrontMerchantHasAPriceFactor) {

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "combat/state.h"
+#include "core/control.h"
+#include "core/state.h"
 #include "inventory/state.h"
 #include "items/state.h"
 #include "platform/random.h"
-#include "shell/control.h"
-#include "shell/state.h"
 #include "support/game_fixture.h"
 #include "support/text.h"
 #include "world/encounters.h"

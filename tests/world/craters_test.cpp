@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "combat/state.h"
+#include "core/control.h"
+#include "core/state.h"
 #include "inventory/state.h"
 #include "items/state.h"
 #include "platform/sound.h"
-#include "shell/control.h"
-#include "shell/state.h"
 #include "support/game_fixture.h"
 #include "support/text.h"
 #include "world/encounters.h"
@@ -181,10 +181,13 @@ TEST_F(CratersTest, DancingTitansTune) {
     EXPECT_EQ(Shows(out, " is not amused by you\n"), !c.pleased);
     EXPECT_EQ(Shows(out, "you killed the "), !c.pleased);
     const std::vector<std::string> played = Played();
-    ASSERT_GE(played.size(), 14u);
+    ASSERT_GE(played.size(), 15u);
     EXPECT_EQ(played[0], "Music/Sounds/lockpick.wav");
     EXPECT_EQ(played[1], c.first_file);
     EXPECT_EQ(played[13], c.last_file);
+    // The notes stopped the region's music; it starts again after the last.
+    EXPECT_EQ(played[14], "Music/crater.wav");
+    EXPECT_EQ(sound_->played[14].mode, platform::PlayMode::kLooping);
     EXPECT_EQ(Region, 0);
   }
 }

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "combat/state.h"
+#include "core/control.h"
+#include "core/state.h"
 #include "items/state.h"
 #include "platform/random.h"
-#include "shell/control.h"
-#include "shell/state.h"
 #include "support/game_fixture.h"
 #include "support/text.h"
 #include "world/crossings.h"

@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "core/control.h"
+#include "core/state.h"
 #include "platform/input.h"
-#include "shell/control.h"
-#include "shell/state.h"
+#include "shell/game_reset.h"
 #include "support/game_fixture.h"
 #include "world/encounter_table.h"
 #include "world/roll_script.h"
@@ -48,7 +49,9 @@ bool RunsWhen(int n, const RegionSetup& s) {
     // roam from level 2, both at any level of a Hellzone.
     case 16: return CR && NoD(s) && (Is(s, "Hellzone") || lv >= 7);
     case 22: return CR && NoD(s) && (Is(s, "Hellzone") || lv >= 2);
-    case 24: case 121: case 167: return CR && NoD(s);
+    case 24: case 167: return CR && NoD(s);
+    // Its text-only lines show outside a gang's region too.
+    case 121: return CR;
     case 17: case 23: return lv >= 2;
     case 18: case 103: case 105: case 152: return NoD(s);
     // The settlement visit itself does nothing in a region above level 3.
@@ -100,7 +103,7 @@ int PassingValue(int n) { return n == 3 || n == 103 || n == 124 || n == 152 ? 1 
 // numbers off this list and the gate checks them from then on.
 const std::set<int> kNotBuiltYet = {
     33, 34, 35, 36, 37, 38, 39, 40, 41, 43, 45, 46, 47, 48, 50, 51, 52, 58, 59, 60, 61, 62, 63, 64, 66, 68,
-    69, 71, 73, 77, 78, 83, 87, 90, 104, 121, 137, 138, 139, 140, 143, 157, 164, 165, 166};
+    69, 71, 73, 77, 78, 83, 87};
 
 // The numbers that hold nothing or only test their region.
 const std::set<int> kEmptyNumbers = {10, 56, 42, 44, 49, 53, 54, 55, 57, 65, 67, 70, 72, 74,

@@ -3,9 +3,10 @@
 #include <filesystem>
 
 #include "combat/state.h"
-#include "shell/control.h"
+#include "core/control.h"
+#include "core/state.h"
+#include "shell/game_reset.h"
 #include "shell/startup.h"
-#include "shell/state.h"
 #include "support/game_fixture.h"
 #include "world/encounters.h"
 #include "world/roll_script.h"

@@ -3,10 +3,10 @@
 #include <climits>
 
 #include "combat/state.h"
+#include "core/control.h"
+#include "core/state.h"
 #include "inventory/state.h"
 #include "platform/sound.h"
-#include "shell/control.h"
-#include "shell/state.h"
 #include "support/game_fixture.h"
 #include "world/explore.h"
 #include "world/explore_loop.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "combat/state.h"
-#include "shell/state.h"
+#include "core/state.h"
 #include "support/game_fixture.h"
 #include "support/text.h"
 #include "world/encounter_table.h"

@@ -5,9 +5,9 @@
 
 #include "combat/combat_roll.h"
 #include "combat/state.h"
+#include "core/control.h"
+#include "core/state.h"
 #include "items/state.h"
-#include "shell/control.h"
-#include "shell/state.h"
 #include "support/game_fixture.h"
 #include "world/encounters.h"
 #include "world/loot_pile.h"
@@ -22,6 +22,10 @@ class FindsTest : public test::GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
+    InRegion();
+  }
+  // The player and region of every case (again after a death's reset).
+  static void InRegion() {
     PlayerName = "Tess";
     player_Level = 1;
     player_Int = 10;
@@ -105,6 +109,29 @@ TEST_F(FindsTest, CoinPileAndItsMousetrap) {
       EXPECT_TRUE(Shows(out, "you take the 6 coins\n[+ $6]\n[+10 xp]\n"));
     }
     EXPECT_EQ(Region, 0);
+  }
+}
+
+// The mousetrap's cut kills a player with 5 health or less, pile or single
+// coin.
+TEST_F(FindsTest, AMousetrapCoinCanKill) {
+  struct Case {
+    int kind;  // 0 the pile, 1 the single coin
+    const char* opening;
+  };
+  for (const Case& c : {Case{0, "The coin pile is"}, Case{1, "The coin was"}}) {
+    InRegion();
+    RegionSubtype = "Trap";
+    player_Hp = 5;
+    Op_Name.clear();
+    test::ScriptRolls({{3, c.kind}, {9, 0}});
+    SetInput("1\n\n");
+    EXPECT_THROW(OldCoins(), LifeOver) << c.opening;
+    EXPECT_EQ(Op_Name, "a mousetrap coin");
+    EXPECT_TRUE(Shows(TakeOutput(), std::string(c.opening) +
+                                        " a trap, it was inside a small hidden mousetrap like device, you cut your "
+                                        "hand and soon sharp pains shoot through your body, you die\n"))
+        << c.opening;
   }
 }
 

@@ -8,9 +8,10 @@
 #include <random>
 #include <string>
 
+#include "core/control.h"
+#include "core/state.h"
 #include "platform/input.h"
-#include "shell/control.h"
-#include "shell/state.h"
+#include "shell/game_reset.h"
 #include "support/game_fixture.h"
 #include "support/item_lines.h"
 #include "world/explore.h"

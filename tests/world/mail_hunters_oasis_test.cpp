@@ -7,11 +7,11 @@
 #include "combat/state.h"
 #include "inventory/item_files.h"
 #include "items/state.h"
-#include "shell/control.h"
-#include "shell/state.h"
+#include "core/control.h"
+#include "core/state.h"
 #include "support/game_fixture.h"
 #include "support/text.h"
-#include "world/encounter_steps.h"
+#include "steps/encounter_steps.h"
 #include "world/encounters.h"
 #include "world/roll_script.h"
 
@@ -126,7 +126,9 @@ TEST_F(MailHuntersOasisTest, Letters) {
     const std::string out = TakeOutput();
     EXPECT_TRUE(Shows(out, "barely noticing you he hands you one\n1) Open the letter\n2) Throw it\n")) << out;
     EXPECT_TRUE(Shows(out, c.shown)) << out;
-    if (c.absent != nullptr) EXPECT_FALSE(Shows(out, c.absent));
+    if (c.absent != nullptr) {
+      EXPECT_FALSE(Shows(out, c.absent));
+    }
     c.check();
   }
 }

@@ -4,10 +4,11 @@
 #include <vector>
 
 #include "combat/state.h"
+#include "core/control.h"
+#include "core/state.h"
 #include "inventory/state.h"
 #include "items/state.h"
-#include "shell/control.h"
-#include "shell/state.h"
+#include "shell/game_reset.h"
 #include "support/game_fixture.h"
 #include "support/text.h"
 #include "world/encounters.h"

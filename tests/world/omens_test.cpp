@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shell/state.h"
+#include "core/state.h"
 #include "support/game_fixture.h"
 #include "world/encounters.h"
 #include "world/roll_script.h"

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "combat/state.h"
+#include "core/state.h"
 #include "items/state.h"
-#include "shell/state.h"
 #include "support/game_fixture.h"
 #include "support/text.h"
 #include "world/encounter_table.h"

@@ -6,7 +6,7 @@
 #include "combat/state.h"
 #include "inventory/state.h"
 #include "platform/numbers.h"
-#include "shell/state.h"
+#include "core/state.h"
 #include "support/game_fixture.h"
 #include "support/text.h"
 #include "world/encounters.h"

@@ -32,11 +32,11 @@ void NextRandIs(int value) {
   platform::Srand((next - kAdd) * Inverse(kMul));
 }
 
-void ScriptRolls(std::initializer_list<std::pair<int, int>> rolls) {
-  ScriptRolls(std::vector<std::pair<int, int>>(rolls));
+unsigned int ScriptRolls(std::initializer_list<std::pair<int, int>> rolls) {
+  return ScriptRolls(std::vector<std::pair<int, int>>(rolls));
 }
 
-void ScriptRolls(const std::vector<std::pair<int, int>>& wanted) {
+unsigned int ScriptRolls(const std::vector<std::pair<int, int>>& wanted) {
   for (std::uint32_t seed = 0; seed < 50'000'000u; ++seed) {
     std::uint32_t state = seed;
     bool fits = true;
@@ -48,10 +48,11 @@ void ScriptRolls(const std::vector<std::pair<int, int>>& wanted) {
     }
     if (fits) {
       platform::Srand(seed);
-      return;
+      return seed;
     }
   }
-  FAIL() << "no seed gives the scripted rolls";
+  ADD_FAILURE() << "no seed gives the scripted rolls";
+  return 0;
 }
 
 }  // namespace vh::test

@@ -13,8 +13,9 @@ void NextRandIs(int value);
 // Seeds the generator so that the next rolls, in order, give these results:
 // each pair is {bound n, result} for a roll of n. Fails the test when no seed
 // below the search bound fits (keep the product of the bounds modest).
-void ScriptRolls(std::initializer_list<std::pair<int, int>> rolls);
+// Returns the seed, so that a test can play the same rolls twice.
+unsigned int ScriptRolls(std::initializer_list<std::pair<int, int>> rolls);
 // The same for rolls held in a table row.
-void ScriptRolls(const std::vector<std::pair<int, int>>& rolls);
+unsigned int ScriptRolls(const std::vector<std::pair<int, int>>& rolls);
 
 }  // namespace vh::test

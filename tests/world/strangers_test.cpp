@@ -4,11 +4,12 @@
 #include <vector>
 
 #include "combat/state.h"
+#include "core/control.h"
+#include "core/state.h"
 #include "inventory/item_files.h"
 #include "inventory/state.h"
 #include "items/state.h"
-#include "shell/control.h"
-#include "shell/state.h"
+#include "shell/game_reset.h"
 #include "support/game_fixture.h"
 #include "world/encounters.h"
 #include "world/roll_script.h"
@@ -89,6 +90,45 @@ TEST_F(StrangersTest, MadWomanOptionsFollowRaiderBlood) {
   out = TakeOutput();
   EXPECT_TRUE(Shows(out, "1) Pay her\n2) Rob her [Raider Blood]\n3) Ignore\n")) << out;
   EXPECT_TRUE(Shows(out, "The mad woman spits at you"));
+}
+
+// Nine robberies in ten meet the mad woman herself; one meets the witch of
+// the vharne, whose death levels the player up (or, for one who stays at
+// level 1, gives strength).
+TEST_F(StrangersTest, RobbingTheMadWoman) {
+  struct Case {
+    int rob_roll;
+    int level1forever;
+    const char* foe;
+    const char* after;
+  };
+  const Case cases[] = {
+      {3, 0, "Mad Woman", "with the mad woman dead you search her corpse but find little of use\n"},
+      {0, 0, "Witch of the Vharne",
+       "with the witch of the vharne dead the clouds clear and you feel stronger\n[+ instant levelup]\n"},
+      {0, 1, "Witch of the Vharne", "with the witch of the vharne dead the clouds clear and you feel stronger\n[+10 Str]\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.after);
+    MakeChampion();
+    RaiderBlood = 1;
+    Level1forever = c.level1forever;
+    player_Str = 5;
+    xp = 0;
+    Region = 1;
+    test::ScriptRolls({{10, 1}, {10, c.rob_roll}});
+    SetInput("2\n2\n\n\n\n");
+    WitchHut();
+    const std::string out = TakeOutput();
+    EXPECT_TRUE(Shows(out, "Sensing your motive the mad woman lunges for you\n")) << out;
+    EXPECT_TRUE(Shows(out, std::string("you killed the ") + c.foe + "\n")) << out;
+    EXPECT_TRUE(Shows(out, c.after)) << out;
+    EXPECT_EQ(player_Str, c.level1forever == 1 ? 15 : 5);
+    if (c.rob_roll == 0 && c.level1forever == 0) {
+      EXPECT_EQ(xp, reqxp);
+    }
+    EXPECT_EQ(Region, 0);
+  }
 }
 
 TEST_F(StrangersTest, OmensInEmptyLands) {

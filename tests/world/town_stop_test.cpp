@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "core/state.h"
 #include "settlements/town_fixture.h"
-#include "shell/state.h"
 #include "world/town_stop.h"
 
 namespace vh {
@@ -21,7 +21,7 @@ TEST_F(TownStopTest, OnlyWherePeopleLive) {
     RegionExplored = 2;
     sound_->played.clear();
     SetInput("0\n");
-    EncounterTownStop19();
+    TownStop();
     EXPECT_EQ(TakeOutput().find("a man calls out and the gate rises") != std::string::npos, visits) << subtype;
     EXPECT_EQ(Soundtrack, visits ? 3 : 0) << subtype;
     EXPECT_EQ(Region, 1);
@@ -35,25 +35,23 @@ TEST_F(TownStopTest, OnlyWherePeopleLive) {
 
 TEST_F(TownStopTest, AboveLevelThreeOnlyTheMusicReturns) {
   RegionLevel = 5;
-  EncounterTownStop19();
+  TownStop();
   EXPECT_EQ(TakeOutput(), "");
   EXPECT_EQ(Soundtrack, 3);
   EXPECT_EQ(Region, 1);
   EXPECT_EQ(TownCount, 0);
 }
 
-TEST_F(TownStopTest, DungeonEntrancesUseTheArea) {
-  for (void (*entrance)() : {&EncounterDungeonEntrance12, &EncounterDungeonEntrance28}) {
-    Region = 1;
-    ForceDungeon = 7;
-    // Move on from the dungeon (from a locked one through the pick menu's
-    // "Go Back"), then the Enter wait.
-    SetInput("2\n3\n");
-    entrance();
-    EXPECT_EQ(Region, 0);
-    EXPECT_EQ(ForceDungeon, 0);
-    EXPECT_NE(TakeOutput().find("Name               : Ash"), std::string::npos);
-  }
+TEST_F(TownStopTest, DungeonEntranceUsesTheArea) {
+  Region = 1;
+  ForceDungeon = 7;
+  // Move on from the dungeon (from a locked one through the pick menu's
+  // "Go Back"), then the Enter wait.
+  SetInput("2\n3\n");
+  DungeonEntrance();
+  EXPECT_EQ(Region, 0);
+  EXPECT_EQ(ForceDungeon, 0);
+  EXPECT_NE(TakeOutput().find("Name               : Ash"), std::string::npos);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include "items/state.h"
 #include "names/state.h"
 #include "platform/sound.h"
-#include "shell/state.h"
+#include "core/state.h"
 #include "support/game_fixture.h"
 #include "support/text.h"
 #include "world/encounters.h"

@@ -1,7 +1,7 @@
-#include "shell/roll.h"
+#include "core/roll.h"
 
+#include "core/state.h"
 #include "platform/random.h"
-#include "shell/state.h"
 
 namespace vh {
 

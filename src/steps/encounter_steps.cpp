@@ -1,8 +1,12 @@
-#include "world/encounter_steps.h"
+#include "steps/encounter_steps.h"
 
 #include "combat/battle.h"
+#include "combat/creature_table.h"
 #include "combat/creatures.h"
 #include "combat/state.h"
+#include "core/roll.h"
+#include "core/screens.h"
+#include "core/state.h"
 #include "inventory/inventory.h"
 #include "inventory/state.h"
 #include "inventory/trade.h"
@@ -13,11 +17,8 @@
 #include "settlements/factions.h"
 #include "shell/game_over.h"
 #include "shell/header.h"
-#include "shell/roll.h"
-#include "shell/screens.h"
 #include "shell/sound_control.h"
-#include "shell/state.h"
-#include "world/pass_names.h"
+#include "steps/pass_names.h"
 
 namespace vh {
 
@@ -61,6 +62,7 @@ PassNames::~PassNames() {
 bool IsType(const char* type) { return RegionType == type; }
 bool IsSubtype(const char* subtype) { return RegionSubtype == subtype; }
 bool NeitherNomansNorDead() { return !IsSubtype("Nomans") && !IsSubtype("Dead"); }
+bool PeopledRegion() { return NeitherNomansNorDead() && !IsSubtype("Hellzone"); }
 
 bool AnyFactionOf(int faction_type) {
   return FactType1 == faction_type || FactType2 == faction_type || FactType3 == faction_type;
@@ -112,10 +114,13 @@ int ChoicePrompt(const std::vector<std::string>& lines, const std::vector<Choice
 
 // ---- effects on the player ----
 
-void XpNote(long long n) {
+void XpNote(long long n, XpShown shown) {
+  if (shown == XpShown::kCapped) n = platform::Saturate(n);
   Con() << "[+" << n << " xp]\n";
   xp = SaturatingAdd(xp, n);
 }
+
+long long IntTimes(int k) { return static_cast<long long>(player_Int) * k; }
 
 void AddMoney(float amount) { player_Money += amount; }
 
@@ -249,12 +254,15 @@ bool Fight() {
   return Flee == 0;
 }
 
-bool GroupFight(int members, bool clear, const std::function<void()>& last_member) {
+bool GroupFight(int members, bool clear, const std::function<void()>& last_member, RaiderCount raider_count) {
   // Whatever ends the fight, a raised raider count (the surrender offer) does
-  // not leak into later fights.
+  // not leak into later fights, unless the caller keeps it.
   struct RaiderCountEnds {
-    ~RaiderCountEnds() { Op_Raider = 0; }
-  } raider_count_ends;
+    bool ends;
+    ~RaiderCountEnds() {
+      if (ends) Op_Raider = 0;
+    }
+  } raider_count_ends{raider_count == RaiderCount::kEnds};
   EncounterPop = members;
   while (EncounterPop != 0) {
     if (EncounterPop == 1 && last_member) last_member();
@@ -270,10 +278,13 @@ bool GroupFight(int members, bool clear, const std::function<void()>& last_membe
 }
 
 bool FightEachAfresh(int members, const std::function<void()>& make_member, const std::function<void()>& on_win,
-                     const std::function<void()>& on_flight) {
+                     const std::function<void()>& on_flight, RaiderCount raider_count) {
   struct RaiderCountEnds {
-    ~RaiderCountEnds() { Op_Raider = 0; }
-  } raider_count_ends;
+    bool ends;
+    ~RaiderCountEnds() {
+      if (ends) Op_Raider = 0;
+    }
+  } raider_count_ends{raider_count == RaiderCount::kEnds};
   EncounterPop = members;
   while (EncounterPop != 0) {
     make_member();
@@ -292,7 +303,7 @@ bool FightEachAfresh(int members, const std::function<void()>& make_member, cons
 }
 
 bool GangFight(int members, const std::function<void()>& after_leader) {
-  MakeCreature(13);
+  MakeCreature(kRaiderKind);
   return GroupFight(members, true, [&after_leader] {
     MakeRaiderBoss();
     if (after_leader) after_leader();
@@ -361,7 +372,7 @@ void MeetMerchant(const MerchantSetup& setup) {
   MerchantMoneyMin = setup.money_min;
   MerchantSuffix = setup.suffix;
   MerchantMessage = setup.message;
-  MerchantMulti = static_cast<float>(platform::Rand() / setup.multi_divisor);
+  MerchantMulti = setup.multi ? *setup.multi : static_cast<float>(platform::Rand() / setup.multi_divisor);
   TraderMenu();
 }
 

@@ -4,12 +4,13 @@
 #include <string>
 
 #include "combat/combat_roll.h"
-#include "combat/dungeon_steps.h"
-#include "combat/dungeons.h"
 #include "combat/state.h"
+#include "core/control.h"
+#include "core/state.h"
+#include "dungeons/dungeons.h"
+#include "dungeons/steps.h"
 #include "settlements/state.h"
-#include "shell/control.h"
-#include "shell/state.h"
+#include "shell/game_reset.h"
 #include "support/game_fixture.h"
 
 namespace vh {
@@ -188,6 +189,46 @@ TEST_F(DungeonExplorerTest, AmmoCacheInAShack) {
   EXPECT_TRUE(Shows(out, "[+200 Ammo]\n")) << out;
   EXPECT_EQ(Ammo, 200);
   EXPECT_TRUE(Shows(out, "[+20 xp]\n"));
+}
+
+// A friend of the nomads is given a gift in the shack where another would
+// fight: one of five kinds, 2 to 6 of it (bullets times the ammo magnet).
+TEST_F(DungeonExplorerTest, ANomadInAShackGivesHisFriendAGift) {
+  struct Case {
+    int gift, amount_roll;
+    const char* shown;
+    const int* stock;  // nullptr: the coins
+    int gained;
+  };
+  const Case cases[] = {
+      {0, 0, "a few lockpicks\n[+2 Lockpicks]\n", &Lockpicks, 2},
+      {1, 4, "a few bullets\n[+18 Ammo]\n", &Ammo, 18},
+      {2, 1, "some scrap\n[+3 Scrap]\n", &Scrap, 3},
+      {3, 2, "some ore\n[+4 Ore]\n", &Ore, 4},
+      {4, 3, "some coins\n[+5 Coins]\n", nullptr, 5},
+  };
+  for (const Case& c : cases) {
+    Dungeon("Shack", 8, 2, 0, 10);
+    CultDungeon = 1;
+    NomadFriend = 1;
+    AmmoMagnet = 3;
+    Lockpicks = Ammo = Scrap = Ore = 0;
+    player_Money = 0.0f;
+    xp = 0;
+    ScriptCombatRolls({0, 5, c.gift, c.amount_roll});
+    SetInput("\n");
+    DungeonExplorer();
+    const std::string out = TakeOutput();
+    EXPECT_TRUE(Shows(out, std::string("he recognises you as a friend of the nomads and gives you ") + c.shown)) << out;
+    EXPECT_FALSE(Shows(out, "Health :")) << "no fight";
+    if (c.stock != nullptr) {
+      EXPECT_EQ(*c.stock, c.gained) << c.shown;
+    } else {
+      EXPECT_FLOAT_EQ(player_Money, static_cast<float>(c.gained));
+    }
+    EXPECT_EQ(xp, 30) << c.shown;  // the shack's 10, times 3
+    EXPECT_EQ(ScriptedRollsLeft(), 0);
+  }
 }
 
 TEST_F(DungeonExplorerTest, AreaKindsOfAnotherFamilyAreNeverShown) {

@@ -1,16 +1,14 @@
-#include "shell/screens.h"
+#include "core/screens.h"
 
 #include <cctype>
 #include <climits>
 #include <string_view>
 
-#include "inventory/inventory.h"
+#include "core/banner.h"
+#include "core/roll.h"
+#include "core/state.h"
 #include "platform/console.h"
 #include "platform/input.h"
-#include "shell/banner.h"
-#include "shell/header.h"
-#include "shell/roll.h"
-#include "shell/state.h"
 
 namespace vh {
 
@@ -127,6 +125,16 @@ void Title() {
   SetColour(kRoleNormal);
 }
 
+namespace {
+void (*g_open_inventory)() = nullptr;
+void (*g_status_header)() = nullptr;
+}  // namespace
+
+void SetInventoryHooks(void (*open_inventory)(), void (*status_header)()) {
+  g_open_inventory = open_inventory;
+  g_status_header = status_header;
+}
+
 void Input() {
   Con() << "\n0) Inventory\n";
   int value = 0;
@@ -137,9 +145,9 @@ void Input() {
   }
   Randomiser = value;
   if (Randomiser == 0) {
-    Inventory();
+    if (g_open_inventory != nullptr) g_open_inventory();
     Cls();
-    Menu();
+    if (g_status_header != nullptr) g_status_header();
     Randomiser = 0;
   }
 }

@@ -1,6 +1,7 @@
-#include "shell/state.h"
+#include "shell/game_reset.h"
 
 #include "combat/state.h"
+#include "core/state.h"
 #include "inventory/state.h"
 #include "items/state.h"
 #include "names/state.h"
@@ -8,9 +9,6 @@
 #include "world/state.h"
 
 namespace vh {
-
-void ResetShellStart() { VH_SHELL_STATE(VH_STATE_START) }
-void ResetShellDeath() { VH_SHELL_STATE(VH_STATE_DEATH) }
 
 void ResetToStart() {
   ResetShellStart();

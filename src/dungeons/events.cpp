@@ -7,10 +7,12 @@
 #include "combat/battle.h"
 #include "combat/combat_roll.h"
 #include "combat/creatures.h"
-#include "combat/dungeon_events.h"
-#include "combat/dungeon_steps.h"
-#include "combat/dungeons.h"
 #include "combat/state.h"
+#include "core/screens.h"
+#include "core/state.h"
+#include "dungeons/dungeons.h"
+#include "dungeons/events.h"
+#include "dungeons/steps.h"
 #include "inventory/inventory.h"
 #include "inventory/state.h"
 #include "inventory/trade.h"
@@ -19,14 +21,11 @@
 #include "platform/numbers.h"
 #include "shell/game_over.h"
 #include "shell/mutation.h"
-#include "shell/screens.h"
-#include "shell/state.h"
+#include "steps/encounter_steps.h"
 
 namespace vh {
 namespace {
 
-using dungeon::Gain;
-using dungeon::PeopleAround;
 using platform::SaturatingAdd;
 using platform::SaturatingMul;
 
@@ -42,7 +41,7 @@ void AmmoSack() {
   const int n = CombatRoll(10) + 1;
   const int ammo = AmmoMagnet != 0 ? SaturatingMul(n, AmmoMagnet) : n;
   Con() << "[+" << ammo << " Ammo]\n";
-  Gain(Ammo, ammo);
+  AddTo(Ammo, ammo);
   KeyWait();
 }
 
@@ -90,9 +89,9 @@ void HiddenHatch() {
   if (CombatRoll(5) != 1) return;
   Say("you notice there is a hidden hatch");
   const int n = CombatRoll(4) + 1;
-  Gain(DungeonSize, n);
+  AddTo(DungeonSize, n);
   Con() << "[+" << n << " Dungeon Size]\n";
-  dungeon::PayXp(static_cast<long long>(player_Int) * 10);
+  XpNote(static_cast<long long>(player_Int) * 10, XpShown::kCapped);
   KeyWait();
 }
 
@@ -100,17 +99,17 @@ void WeaponTable() {
   if (CombatRoll(4) != 1) return;
   Say("you notice a table with a weapon on it");
   KeyWait();
-  dungeon::LootDrop(2, 1);
+  DropLoot(2, 1);
 }
 
 void HiddenDoorway() {
   if (CombatRoll(15) != 1) return;
   Say("you notice a there is a hidden doorway which leads to another large area");
   const int n = CombatRoll(10) + 5;
-  Gain(DungeonSize, n);
+  AddTo(DungeonSize, n);
   Con() << "[+" << n << " Dungeon Size]\n";
-  Gain(DungeonPop, CombatRoll(10) + 5);
-  dungeon::PayXp(static_cast<long long>(player_Int) * 20);
+  AddTo(DungeonPop, CombatRoll(10) + 5);
+  XpNote(static_cast<long long>(player_Int) * 20, XpShown::kCapped);
   KeyWait();
 }
 
@@ -128,21 +127,21 @@ void OrePile() {
   if (DungeonType != 4) return;
   const int n = CombatRoll(13) + 3;
   Con() << "You find a pile of " << n << " " << OreName << " ore on the ground\n";
-  Gain(CarriedOre(), n);
+  AddTo(CarriedOre(), n);
   KeyWait();
 }
 
 void OrePiece() {
   if (DungeonType != 4) return;
   Say("You find a piece of ore on the ground");
-  Gain(CarriedOre(), 1);
+  AddTo(CarriedOre(), 1);
   KeyWait();
 }
 
 void SingleLockpick() {
   Say("you find a single lockpick on the ground");
   Say("[+1 Lockpick]");
-  Gain(Lockpicks, 1);
+  AddTo(Lockpicks, 1);
   KeyWait();
 }
 
@@ -150,7 +149,7 @@ void LockpickPile() {
   const int n = CombatRoll(10) + 3;
   Con() << "you find a small pile of " << n << " lockpicks on top of some rubble\n";
   Con() << "[+" << n << " Lockpicks]\n";
-  Gain(Lockpicks, n);
+  AddTo(Lockpicks, n);
   KeyWait();
 }
 
@@ -172,20 +171,20 @@ void NuclearPool() {
 }
 
 void RaiderAdventurers() {
-  if (!PeopleAround()) return;
+  if (!NeitherNomansNorDead()) return;
   if (CombatRoll(50) != 0 || DungeonPop > 5) return;
   const int n = CombatRoll(7) + 3;
-  EncounterPop = n;
   Con() << "You find a dead raider, you hear them chanting and cheering claiming the " << DungeonName
         << " as their own, there are " << n << " raider adventurers and they are coming for you\n";
   KeyWait();
-  while (EncounterPop > 0) {
-    dungeon::MakePlainRaider();
-    // The last one may be talked into surrender.
-    if (EncounterPop == 1) ++Op_Raider;
-    Combat();
-    if (Flee != 1) --EncounterPop;
-  }
+  FightEachAfresh(
+      n,
+      [] {
+        MakePlainRaider();
+        // The last one may be talked into surrender.
+        if (EncounterPop == 1) ++Op_Raider;
+      },
+      {}, {}, RaiderCount::kKept);
   Say("With the raiders dealt with the place is cleared");
   KeyWait();
   DungeonPop = 0;
@@ -205,19 +204,18 @@ void Alarm() {
 void Merchant() {
   if (RegionLevel > 6) return;
   dungeon::SaveOccupant();
-  if (PeopleAround()) {
-    NoGuards = 0;
-    LootType = 0;
-    LootQuant = 13;
-    LootQuantMin = 3;
-    MerchantMoney = 950;
-    MerchantMoneyMin = 150;
-    MerchantSuffix = " Merchant";
-    MerchantMessage =
+  if (NeitherNomansNorDead()) {
+    MerchantSetup setup;
+    setup.loot_quant = 13;
+    setup.loot_quant_min = 3;
+    setup.money_max = 950;
+    setup.money_min = 150;
+    setup.suffix = " Merchant";
+    setup.message =
         "you are surprised to see someone emerge from the shadows, he claims to be a merchant and offers to trade "
         "with you if you so wish";
-    MerchantMulti = static_cast<float>(CombatRoll(32768)) / 7281.5557f;
-    TraderMenu();
+    setup.multi = static_cast<float>(CombatRoll(32768)) / 7281.5557f;
+    MeetMerchant(setup);
   }
   dungeon::RestoreOccupant();
 }
@@ -227,12 +225,12 @@ void Corpse() {
   LootQuant = CombatRoll(Looter + 5) + 1;
   GenerateLoot();
   const int picked =
-      dungeon::Choose({"you find a dead corpse on the floor", "1) Search the corpse", "2) Move on"}, 2);
+      ChoicePrompt({"you find a dead corpse on the floor", "1) Search the corpse", "2) Move on"}, {}, 2);
   if (picked == 1) {
     LootInventory();
     DungeonMenu();
     Say("With the body looted you move on");
-    dungeon::PayXp(static_cast<long long>(player_Int) * 3);
+    XpNote(static_cast<long long>(player_Int) * 3, XpShown::kCapped);
   } else {
     Say("you leave the corpse to rot and continue on");
   }

@@ -5,7 +5,7 @@
 // subsystem reads and writes these directly.
 #include <string>
 
-#include "shell/state_table.h"
+#include "core/state_table.h"
 
 namespace vh {
 
@@ -225,13 +225,7 @@ using std::string;
 
 VH_SHELL_STATE(VH_STATE_DECLARE)
 
-// Every variable of every subsystem back to its start value (tests).
-void ResetToStart();
-// The values a death puts back (every subsystem's Reset rows); the shell's
-// ResetGame calls it and then clears the console.
-void ResetDeathValues();
-
-// Each subsystem's own pair, called by the two above.
+// The core's own pair of resets; shell/game_reset.h runs every subsystem's.
 void ResetShellStart();
 void ResetShellDeath();
 

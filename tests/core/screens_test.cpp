@@ -1,15 +1,15 @@
-#include "shell/screens.h"
+#include "core/screens.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 
+#include "core/banner.h"
+#include "core/state.h"
 #include "inventory/state.h"
 #include "platform/console.h"
 #include "platform/input.h"
 #include "platform/random.h"
-#include "shell/banner.h"
-#include "shell/state.h"
 #include "support/game_fixture.h"
 
 namespace vh {

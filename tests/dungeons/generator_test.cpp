@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "combat/combat_roll.h"
-#include "combat/dungeon_steps.h"
-#include "combat/dungeons.h"
 #include "combat/state.h"
+#include "core/state.h"
+#include "dungeons/dungeons.h"
+#include "dungeons/steps.h"
 #include "items/state.h"
-#include "shell/state.h"
+#include "shell/game_reset.h"
 #include "support/game_fixture.h"
 
 namespace vh {

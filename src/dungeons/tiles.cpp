@@ -2,7 +2,7 @@
 // roll of 78. Family 0 fits every dungeon; any other family only its own.
 #include <array>
 
-#include "combat/dungeon_steps.h"
+#include "dungeons/steps.h"
 
 namespace vh::dungeon {
 namespace {

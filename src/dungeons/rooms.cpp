@@ -4,19 +4,20 @@
 #include <vector>
 
 #include "combat/combat_roll.h"
-#include "combat/dungeon_events.h"
-#include "combat/dungeon_steps.h"
-#include "combat/dungeons.h"
 #include "combat/locks.h"
 #include "combat/state.h"
+#include "core/screens.h"
+#include "core/state.h"
+#include "dungeons/dungeons.h"
+#include "dungeons/events.h"
+#include "dungeons/steps.h"
 #include "inventory/inventory.h"
 #include "inventory/item_files.h"
 #include "inventory/state.h"
 #include "items/item_line.h"
 #include "items/loot.h"
 #include "items/state.h"
-#include "shell/screens.h"
-#include "shell/state.h"
+#include "steps/encounter_steps.h"
 
 namespace vh::dungeon {
 namespace {
@@ -128,24 +129,24 @@ void LockedDoor() {
   switch (CombatRoll(4)) {
     case 0: {
       const int n = CombatRoll(10) + 5;
-      Gain(DungeonSize, n);
+      AddTo(DungeonSize, n);
       Con() << "[+" << n << " Dungeon Size]\n";
       const int p = CombatRoll(10) + 5;
-      Gain(DungeonPop, p);
+      AddTo(DungeonPop, p);
       Con() << "[+" << p << " Dungeon Population]\n";
       break;
     }
     case 1: {
       const int n = CombatRoll(10) + 5;
-      Gain(DungeonSize, n);
+      AddTo(DungeonSize, n);
       Con() << "[+" << n << " Dungeon Size]\n";
       break;
     }
     case 2: {
-      Gain(DungeonSize, 1);
+      AddTo(DungeonSize, 1);
       Say("[+1 Dungeon Size]");
       const int p = CombatRoll(2);
-      Gain(DungeonPop, p);
+      AddTo(DungeonPop, p);
       if (p == 1) Say("[+1 Dungeon Population]");
       break;
     }
@@ -191,7 +192,7 @@ void LabStrongroom() {
   Say("[You break the lock]");
   Say("Inside you find a trove of strange vials and liquids");
   KeyWait();
-  LootDrop(7, CombatRoll(Looter + 8) + 7);
+  DropLoot(7, CombatRoll(Looter + 8) + 7);
 }
 
 void Armory() {

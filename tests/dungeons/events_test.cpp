@@ -5,15 +5,16 @@
 #include <vector>
 
 #include "combat/combat_roll.h"
-#include "combat/dungeon_events.h"
-#include "combat/dungeons.h"
 #include "combat/state.h"
+#include "core/control.h"
+#include "core/state.h"
+#include "dungeons/dungeons.h"
+#include "dungeons/events.h"
 #include "inventory/state.h"
 #include "items/item_line.h"
 #include "items/state.h"
 #include "platform/files.h"
-#include "shell/control.h"
-#include "shell/state.h"
+#include "shell/game_reset.h"
 #include "support/game_fixture.h"
 
 namespace vh {

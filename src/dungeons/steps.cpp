@@ -1,20 +1,15 @@
-#include "combat/dungeon_steps.h"
+#include "dungeons/steps.h"
 
 #include "combat/battle.h"
 #include "combat/combat_roll.h"
-#include "combat/creatures.h"
 #include "combat/state.h"
-#include "inventory/inventory.h"
-#include "items/loot.h"
+#include "core/screens.h"
+#include "core/state.h"
 #include "items/state.h"
 #include "platform/numbers.h"
-#include "shell/header.h"
-#include "shell/screens.h"
-#include "shell/state.h"
+#include "steps/encounter_steps.h"
 
 namespace vh::dungeon {
-
-bool PeopleAround() { return RegionSubtype != "Nomans" && RegionSubtype != "Dead"; }
 
 bool HasFactoryProduct() { return DungeonType == 14 && !FactoryItem.empty(); }
 
@@ -23,24 +18,9 @@ int DungeonXpAmount() {
   return platform::SaturatingMul(player_Int / 5, DungeonXp);
 }
 
-void PayXp(long long amount) {
-  const int paid = platform::Saturate(amount);
-  Con() << "[+" << paid << " xp]\n";
-  xp = platform::SaturatingAdd(xp, paid);
-}
-
-void PayDungeonXp() { PayXp(DungeonXpAmount()); }
-
-void Gain(int& counter, long long gain) { counter = platform::SaturatingAdd(counter, gain); }
+void PayDungeonXp() { XpNote(DungeonXpAmount()); }
 
 void MultiplyDungeonXp(long long factor) { DungeonXp = platform::SaturatingMul(DungeonXp, factor); }
-
-void LootDrop(int type, int quant) {
-  LootType = type;
-  LootQuant = quant;
-  GenerateLoot();
-  LootInventory();
-}
 
 void SaveOccupant() {
   TempOp = Op_Name;
@@ -56,12 +36,6 @@ void RestoreOccupant() {
   Op_Str = TempStr;
   Op_Agi = TempAgi;
   Op_xp = TempXp;
-}
-
-void MakePlainRaider() {
-  Op_Raider = 0;
-  ForceMonster = 13;
-  MonsterGenerator();
 }
 
 void OccupantFight(const std::string& text) {
@@ -83,26 +57,6 @@ void DoubleFight(const std::string& text, bool known_after_first) {
     --DungeonPop;
     MonsterKnown = 1;
   }
-}
-
-void GroupFight(bool with_header) {
-  while (EncounterPop > 0) {
-    if (with_header) {
-      Cls();
-      Menu();
-    }
-    Combat();
-    if (Flee != 1) --EncounterPop;
-  }
-}
-
-int Choose(const std::vector<std::string>& lines, int options) {
-  Randomiser = 0;
-  while (Randomiser == 0) {
-    for (const std::string& text : lines) Con() << text << "\n";
-    ChoiceInput(options);
-  }
-  return Randomiser;
 }
 
 void RollTileDesc() {

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "combat/dungeon_steps.h"
-#include "combat/dungeons.h"
 #include "combat/state.h"
-#include "shell/screens.h"
-#include "shell/state.h"
+#include "core/screens.h"
+#include "core/state.h"
+#include "dungeons/dungeons.h"
+#include "dungeons/steps.h"
 
 namespace vh {
 namespace dungeon {

@@ -1,4 +1,4 @@
-#include "shell/banner.h"
+#include "core/banner.h"
 
 #include <map>
 

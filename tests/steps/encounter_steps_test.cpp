@@ -5,13 +5,14 @@
 
 #include "combat/combat_roll.h"
 #include "combat/state.h"
+#include "core/control.h"
+#include "core/roll.h"
+#include "core/state.h"
 #include "inventory/state.h"
 #include "items/state.h"
-#include "shell/control.h"
-#include "shell/roll.h"
-#include "shell/state.h"
+#include "shell/game_reset.h"
+#include "steps/encounter_steps.h"
 #include "support/game_fixture.h"
-#include "world/encounter_steps.h"
 #include "world/loot_pile.h"
 #include "world/roll_script.h"
 

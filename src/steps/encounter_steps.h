@@ -12,6 +12,7 @@
 // Handlers take nothing and return nothing; the table in encounter_table.cpp
 // maps each encounter number to its handler.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,8 @@ bool IsType(const char* type);
 bool IsSubtype(const char* subtype);
 // The most common pair of tests: neither "Nomans" nor "Dead".
 bool NeitherNomansNorDead();
+// Where people live: neither "Nomans", "Dead" nor "Hellzone".
+bool PeopledRegion();
 // True when any faction slot holds the faction type (1 nomads, 2 bandits,
 // 3 cult, 4 tribe).
 bool AnyFactionOf(int faction_type);
@@ -72,8 +75,13 @@ void PrintOptions(const std::vector<ChoiceOption>& options);
 
 // ---- effects on the player ----
 
-// "[+" n " xp]" on its own line, then n added to xp.
-void XpNote(long long n);
+// How XpNote prints an amount beyond the int range: as given (the
+// exploration), or capped to the int range first (the dungeons).
+enum class XpShown { kAsGiven, kCapped };
+// "[+" n " xp]" on its own line, then n added to xp (saturated).
+void XpNote(long long n, XpShown shown = XpShown::kAsGiven);
+// Experience k x Int, the most common amount of an experience note.
+long long IntTimes(int k);
 // Money and carried counts that grow: saturated.
 void AddMoney(float amount);
 void AddTo(int& count, long long amount);
@@ -189,8 +197,11 @@ bool Fight();
 // the rest still come. `last_member`, when given, runs once one member is
 // left, before that fight (a leader made, a fresh raider with Op_Raider
 // raised). Op_Raider is 0 afterwards, so no later fight offers a surrender.
-// True when the last fight was won (Flee 0).
-bool GroupFight(int members, bool clear = true, const std::function<void()>& last_member = {});
+// True when the last fight was won (Flee 0). The dungeons' fights keep the
+// raider count as the last fight left it (RaiderCount::kKept).
+enum class RaiderCount { kEnds, kKept };
+bool GroupFight(int members, bool clear = true, const std::function<void()>& last_member = {},
+                RaiderCount raider_count = RaiderCount::kEnds);
 // A gang of raiders: a raider made, then the group fight with the named
 // leader last, made through MakeRaiderBoss; `after_leader` changes the leader
 // once made (a word put before its name).
@@ -202,9 +213,11 @@ bool GangFight(int members, const std::function<void()>& after_leader = {});
 // A won fight takes its member off EncounterPop, then on_win runs (a faction
 // loses a member). A flight takes its member off inside Combat; when
 // on_flight is given, it runs and the whole fight ends there. Op_Raider is 0
-// afterwards. True when the last fight was won (Flee 0).
+// afterwards unless raider_count keeps it. True when the last fight was won
+// (Flee 0).
 bool FightEachAfresh(int members, const std::function<void()>& make_member,
-                     const std::function<void()>& on_win = {}, const std::function<void()>& on_flight = {});
+                     const std::function<void()>& on_win = {}, const std::function<void()>& on_flight = {},
+                     RaiderCount raider_count = RaiderCount::kEnds);
 
 // A titan charging out of the dark: the generator's creature, its upgrade,
 // opening + Op_Name + " charges at you!", the key wait, the fight and, when it
@@ -254,6 +267,9 @@ struct MerchantSetup {
   std::string suffix;         // the title, with a leading blank
   std::string message;        // the introducing sentence, no final punctuation
   double multi_divisor = 9362.0;  // MerchantMulti = rand() / this
+  // A price multiplier the caller rolled itself (the dungeon merchant's roll
+  // of 32768 over 7281.5557); when set, multi_divisor goes unused.
+  std::optional<float> multi;
 };
 // The merchant set-up, then the merchant encounter.
 void MeetMerchant(const MerchantSetup& setup);

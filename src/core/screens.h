@@ -39,6 +39,9 @@ void Title();
 // from MinInput - 1 to MaxInput into Randomiser; 0 opens the inventory,
 // redraws the header and leaves Randomiser 0.
 void Input();
+// What the inventory choice runs: the inventory screen, then the status
+// header. Both live above the core, so the start-up installs them.
+void SetInventoryHooks(void (*open_inventory)(), void (*status_header)());
 // The whole choice prompt for callers that print their options first and
 // then loop: sets MinInput 1, MaxInput max_option, calls Input.
 void ChoiceInput(int max_option);

@@ -5,16 +5,17 @@
 #include "combat/battle.h"
 #include "combat/combat_roll.h"
 #include "combat/creatures.h"
-#include "combat/dungeon_events.h"
-#include "combat/dungeon_steps.h"
 #include "combat/locks.h"
 #include "combat/state.h"
+#include "core/screens.h"
+#include "core/state.h"
+#include "dungeons/events.h"
+#include "dungeons/steps.h"
 #include "inventory/inventory.h"
 #include "items/loot.h"
 #include "items/state.h"
 #include "shell/header.h"
-#include "shell/screens.h"
-#include "shell/state.h"
+#include "steps/encounter_steps.h"
 
 namespace vh::dungeon {
 namespace {
@@ -31,12 +32,12 @@ void FactoryLoot(int quant) {
 // The assembly line and the shipment: goods lying about, taken or left.
 void GoodsOnShow(int quant, const std::string& sight, const char* take, const char* taken, const char* left) {
   FactoryLoot(quant);
-  if (Choose({sight, take, "2) Move on"}, 2) == 1) {
+  if (ChoicePrompt({sight, take, "2) Move on"}, {}, 2) == 1) {
     LootInventory();
     Cls();
     Menu();
     Say(taken);
-    PayXp(static_cast<long long>(player_Int) * 3);
+    XpNote(static_cast<long long>(player_Int) * 3, XpShown::kCapped);
   } else {
     Say(left);
   }
@@ -59,7 +60,7 @@ void Shipment() {
 }
 
 void Collector() {
-  if (CombatRoll(20) != 0 || !PeopleAround() || !HasFactoryProduct()) return;
+  if (CombatRoll(20) != 0 || !NeitherNomansNorDead() || !HasFactoryProduct()) return;
   SaveOccupant();
   MakePlainRaider();
   Op_Name = "Crazed " + FactoryItem + " Collector";
@@ -96,7 +97,7 @@ void CrateOfGoods() {
 void DefectiveBin() {
   if (!HasFactoryProduct()) return;
   FactoryLoot(CombatRoll(Looter + 5) + 1);
-  if (Choose({"You find a bin in the corner of the room labelled defective", "1) Loot it", "2) Move on"}, 2) == 1) {
+  if (ChoicePrompt({"You find a bin in the corner of the room labelled defective", "1) Loot it", "2) Move on"}, {}, 2) == 1) {
     LootInventory();
   }
   LootFactoryItem.clear();

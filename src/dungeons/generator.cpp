@@ -3,19 +3,20 @@
 #include <array>
 #include <string>
 
-#include "combat/creatures.h"
 #include "combat/combat_roll.h"
-#include "combat/dungeon_steps.h"
-#include "combat/dungeons.h"
+#include "combat/creatures.h"
 #include "combat/locks.h"
 #include "combat/state.h"
+#include "core/screens.h"
+#include "core/state.h"
+#include "dungeons/dungeons.h"
+#include "dungeons/steps.h"
 #include "items/loot.h"
 #include "items/state.h"
 #include "names/names.h"
 #include "platform/numbers.h"
 #include "shell/header.h"
-#include "shell/screens.h"
-#include "shell/state.h"
+#include "steps/encounter_steps.h"
 
 namespace vh {
 namespace {
@@ -229,7 +230,7 @@ bool DiscoveryScreen(Names& names) {
   if (DungeonType == 13) {
     Con() << "you spot a raider outpost\n";
     LockLevel = 0;
-    dungeon::MakePlainRaider();
+    MakePlainRaider();
     names.Raider_Name();
     Op_Name = names.RaidName + " Raiders";
   } else {
@@ -303,7 +304,7 @@ void DungeonGenerator() {
     Preset = 12;
     NpcPresets();
   } else if (DungeonType == 13) {
-    dungeon::MakePlainRaider();
+    MakePlainRaider();
   }
 
   if (RegionSubtype == "Dead") DungeonPop = 0;

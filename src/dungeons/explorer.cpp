@@ -7,31 +7,30 @@
 
 #include "combat/battle.h"
 #include "combat/combat_roll.h"
+#include "combat/creature_table.h"
 #include "combat/creatures.h"
-#include "combat/dungeon_steps.h"
-#include "combat/dungeons.h"
 #include "combat/moves.h"
 #include "combat/state.h"
+#include "core/screens.h"
+#include "core/state.h"
+#include "dungeons/dungeons.h"
+#include "dungeons/steps.h"
 #include "inventory/inventory.h"
 #include "items/loot.h"
 #include "items/state.h"
 #include "platform/numbers.h"
 #include "settlements/state.h"
 #include "shell/header.h"
-#include "shell/screens.h"
 #include "shell/sound_control.h"
-#include "shell/state.h"
+#include "steps/encounter_steps.h"
 
 namespace vh {
 namespace {
 
 using dungeon::DoubleFight;
-using dungeon::Gain;
-using dungeon::GroupFight;
 using dungeon::MultiplyDungeonXp;
 using dungeon::OccupantFight;
 using dungeon::PayDungeonXp;
-using dungeon::PeopleAround;
 using platform::SaturatingMul;
 using platform::ScaleByFactor;
 
@@ -59,21 +58,21 @@ void NomadGift() {
   switch (gift) {
     case 0:
       Con() << "a few lockpicks\n[+" << n << " Lockpicks]\n";
-      Gain(Lockpicks, n);
+      AddTo(Lockpicks, n);
       break;
     case 1: {
       const int bullets = AmmoMagnet >= 1 ? SaturatingMul(AmmoMagnet, n) : n;
       Con() << "a few bullets\n[+" << bullets << " Ammo]\n";
-      Gain(Ammo, bullets);
+      AddTo(Ammo, bullets);
       break;
     }
     case 2:
       Con() << "some scrap\n[+" << n << " Scrap]\n";
-      Gain(Scrap, n);
+      AddTo(Scrap, n);
       break;
     case 3:
       Con() << "some ore\n[+" << n << " Ore]\n";
-      Gain(Ore, n);
+      AddTo(Ore, n);
       break;
     default:
       Con() << "some coins\n[+" << n << " Coins]\n";
@@ -98,13 +97,13 @@ bool ShackEvent() {
       const int n = CombatRoll(400) + 50;
       const int ammo = AmmoMagnet < 1 ? n : SaturatingMul(AmmoMagnet, n);
       Con() << "[+" << ammo << " Ammo]\n";
-      Gain(Ammo, ammo);
+      AddTo(Ammo, ammo);
       KeyWait();
       MultiplyDungeonXp(2);
       return true;
     }
     case 2:
-      if (!PeopleAround()) {
+      if (!NeitherNomansNorDead()) {
         Say("As you enter the shack you notice the place seems to have been an old lab, it's uncertain what the "
             "lab was for but it's certainly abandoned now");
         KeyWait();
@@ -122,7 +121,7 @@ bool ShackEvent() {
         LootQuant = CombatRoll(Looter + 5) + 2;
         Con() << "There are " << LootQuant << " vials in total\n";
         KeyWait();
-        dungeon::LootDrop(7, LootQuant);
+        DropLoot(7, LootQuant);
         MultiplyDungeonXp(15);
       }
       return true;
@@ -131,16 +130,16 @@ bool ShackEvent() {
       KeyWait();
       return true;
     case 4:
-      if (!PeopleAround()) return false;
-      dungeon::MakePlainRaider();
+      if (!NeitherNomansNorDead()) return false;
+      MakePlainRaider();
       EncounterPop = CombatRoll(3) + 2;
       Con() << "As you enter the shack you see " << EncounterPop << " " << Op_Name << "'s sat inside\n";
       KeyWait();
       MultiplyDungeonXp(EncounterPop);
-      GroupFight(true);
+      GroupFight(EncounterPop, true, {}, RaiderCount::kKept);
       return true;
     case 5:
-      if (!PeopleAround()) return false;
+      if (!NeitherNomansNorDead()) return false;
       if (NomadFriend == 1) {
         NomadGift();
       } else {
@@ -158,17 +157,17 @@ bool ShackEvent() {
         return true;
       }
       EncounterPop = CombatRoll(5) + 3;
-      ForceMonster = 10;
+      ForceMonster = kAntKind;
       MonsterGenerator();
       Con() << "As you enter the shack you notice a huge mound in the centre of it, you have entered an ant's nest, "
                "there are "
             << EncounterPop << " " << Op_Name << "'s crawling out to meet you\n";
       KeyWait();
       MultiplyDungeonXp(EncounterPop);
-      GroupFight(true);
+      GroupFight(EncounterPop, true, {}, RaiderCount::kKept);
       return true;
     default:
-      if (!PeopleAround()) {
+      if (!NeitherNomansNorDead()) {
         Say("Inside the shack you find a small bedframe, a few meager things and a long dead corpse.");
         KeyWait();
         return true;
@@ -340,7 +339,7 @@ void Quartermaster() {
     Say("With the quartermaster dead you begin to loot his stuff");
     KeyWait();
   }
-  dungeon::LootDrop(2, Looter + 5);
+  DropLoot(2, Looter + 5);
 }
 
 void Watchmen() {
@@ -356,7 +355,7 @@ void Watchmen() {
   Op_Str = ScaleByFactor(Op_Str, 1.3);
   Say("a pair of raiders charge at you");
   KeyWait();
-  GroupFight(false);
+  GroupFight(EncounterPop, false, {}, RaiderCount::kKept);
   Say("with the watchmen dead you move on");
   KeyWait();
   Op_Name = Op2_Name;
@@ -450,12 +449,12 @@ void ClearingReward() {
     case 2:
       Say(" you find a book on old pre-doom combat techniques");
       Say("[+5 Strength]");
-      Gain(player_Str, 5);
+      AddTo(player_Str, 5);
       break;
     case 3:
       Say(" you find a book on old pre-doom combat defence techniques");
       Say("[+5 Agility]");
-      Gain(player_Agi, 5);
+      AddTo(player_Agi, 5);
       break;
     case 4:
       Say(" you find a pile of charred books and papers");
@@ -486,33 +485,33 @@ void ClearingReward() {
       Say(" you find a boxes and boxes of lockpicks piled up");
       const int n = CombatRoll(450) + 51;
       Con() << "[+" << n << " lockpicks]\n";
-      Gain(Lockpicks, n);
+      AddTo(Lockpicks, n);
       break;
     }
     case 8:
       Say(" you find a vial");
       KeyWait();
-      dungeon::LootDrop(7, 1);
+      DropLoot(7, 1);
       break;
     case 9:
       Say(" you find a book on old pre-doom mathematics");
       Say("[+5 Intelligence]");
-      Gain(player_Int, 5);
+      AddTo(player_Int, 5);
       break;
     case 10:
       Say(" you find a magazine on old pre-doom athletics");
       Say("[+1 Agility]");
-      Gain(player_Agi, 1);
+      AddTo(player_Agi, 1);
       break;
     case 11:
       Say(" you find a magazine on old pre-doom arm wrestling tips");
       Say("[+1 Strength]");
-      Gain(player_Str, 1);
+      AddTo(player_Str, 1);
       break;
     case 12:
       Say(" you find a magazine of old pre-doom puzzles");
       Say("[+1 Intelligence]");
-      Gain(player_Int, 1);
+      AddTo(player_Int, 1);
       break;
     case 13:
       Say(" you find a pile of soggy and ruined papers");
@@ -526,12 +525,12 @@ void ClearingReward() {
     case 16:
       Say(" you find a pedestal with a bunch of weapons on it");
       KeyWait();
-      dungeon::LootDrop(2, Looter + 3);
+      DropLoot(2, Looter + 3);
       break;
     case 17:
       Say(" you find a strange case holding within a strange atomic capsule");
       Say("[+1 Atom Capsule]");
-      Gain(Atom, 1);
+      AddTo(Atom, 1);
       break;
     case 18:
       Say(" you find a strange pill that says 'drugs' on it, do you want to take it?");
@@ -553,7 +552,7 @@ void ClearingReward() {
       Say(" you find a few crates of food or drink, you check inside them");
       KeyWait();
       LootSame = 1;
-      dungeon::LootDrop(1, CombatRoll(Looter + 20) + 10);
+      DropLoot(1, CombatRoll(Looter + 20) + 10);
       break;
   }
 }
@@ -581,7 +580,7 @@ void EndOfDungeon() {
   Menu();
   Say("you have cleared the " + DungeonName);
   Say("");
-  Gain(DungeonCount, 1);
+  AddTo(DungeonCount, 1);
   ClearingReward();
   PayDungeonXp();
   KeyWait();

@@ -12,12 +12,13 @@
 #include <string>
 
 #include "combat/combat_roll.h"
-#include "combat/dungeons.h"
 #include "combat/state.h"
+#include "core/control.h"
+#include "core/state.h"
+#include "dungeons/dungeons.h"
 #include "inventory/state.h"
 #include "platform/input.h"
-#include "shell/control.h"
-#include "shell/state.h"
+#include "shell/game_reset.h"
 #include "support/game_fixture.h"
 
 namespace vh {
