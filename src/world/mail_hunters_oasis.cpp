@@ -45,11 +45,11 @@ const char* const kLetters[34] = {
     "my teeth bared. I am a suicide machine on two bald tyres.'",
     "the letter says 'Two men enter, one man leave!'",
     "the letter says 'Many many moons we count now, one mark on the long wall for every night. When dark come we make "
-    "the fire big and we tell the tale, all of it, so nobody forget. We tell of before, when we was a people with "
-    "houses and names. We tell of the quiet man who come walking out of the dust and find us little ones hiding in "
-    "the pipe, and give us water and lead us here. Every night we tell it the same, word for word. And every night we "
-    "light the lamps of the old town, all of them, high on the towers, so the ones still walking out there can see "
-    "where home is. We keep the lights burning till they come home.'",
+    "the fire big and we tell the tale, so nobody forget. We tell of before, when we was a people with houses and "
+    "names. We tell of the quiet man who come walking out of the dust and find us little ones hiding in the pipe, and "
+    "give us water and lead us here. Every night we tell it the same, word for word. And every night we light the "
+    "lamps of the old town, so the ones still walking out there can see where home is. We keep the lights burning "
+    "till they come home.'",
     "the letter says 'Better dead than red'",
     nullptr,  // 16 a blessing
     "the letter says 'Free range children, yes oh yes!'",
