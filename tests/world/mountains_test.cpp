@@ -321,6 +321,30 @@ TEST_F(MountainsTest, MonkSpeaksAsOftenAsAsked) {
   EXPECT_EQ(Region, 1);
 }
 
+// The inventory's guitar loops on Loop1 and leaves it 0; the hermit's and the
+// monk's menus come back after it all the same: a refused $1 and a saying
+// each bring the prompt again.
+TEST_F(MountainsTest, GuitarFromTheInventoryKeepsTheMenusOpen) {
+  // Open the inventory, the guitar, play it, one riff, stop, close.
+  const std::string guitar = "0\n1\n1\n5\n0\n0\n";
+  struct Case { void (*encounter)(); const char* then; const char* prompt; };
+  for (const Case& c : {Case{&BeggingHermit, "1\n5\n", "1) Give him $1\n"},
+                        Case{&TheMonk, "3\n4\n", "1) Push him\n"}}) {
+    SCOPED_TRACE(c.prompt);
+    Region = 1;
+    player_Money = 0.5f;
+    WriteFile("Inventory.txt", "Guitar.3.8.2.1.14.Six strings.\n");
+    // The monk's find and his saying; the hermit rolls nothing here.
+    test::ScriptRolls({{9, 1}, {19, 2}});
+    SetInput(guitar + c.then);
+    c.encounter();
+    const std::string out = TakeOutput();
+    ASSERT_TRUE(Shows(out, "you are currently playing guitar")) << out;
+    EXPECT_EQ(CountOf(out, c.prompt), 3) << out;
+    EXPECT_EQ(Region, 0);
+  }
+}
+
 TEST_F(MountainsTest, MonkPushedOrFought) {
   test::ScriptRolls({{9, 1}});
   SetInput("1\n");
