@@ -10,8 +10,8 @@ namespace vh {
 namespace {
 
 // Every number of the roll of 168, in order. The empty numbers (an encounter
-// that only tests its region) and the numbers whose family is not written yet
-// have no handler: the pass ends unseen and the next one follows.
+// that only tests its region) have no handler: the pass ends unseen and the
+// next one follows.
 //  number  what it holds                handler
 constexpr std::array<EncounterRow, kEncounterCount> kEncounters = {{
     {  0, "old coins",                 &OldCoins},
@@ -106,7 +106,7 @@ constexpr std::array<EncounterRow, kEncounterCount> kEncounters = {{
     { 89, "goliath",                   &Goliath},
     { 90, "flaming bus",               &FlamingBus},
     { 91, "raider toll gate",          &RaiderTollGate},
-    { 92, "mutant hunters",            nullptr},
+    { 92, "mutant hunters",            &MutantHunters},
     { 93, "mountain wreck",            &MountainWreck},
     { 94, "mountain peak",             MountainPeak},
     { 95, "fallen boulder",            &FallenBoulder},
@@ -117,9 +117,9 @@ constexpr std::array<EncounterRow, kEncounterCount> kEncounters = {{
     {100, "mountain lions",            &MountainLions},
     {101, "sinkhole",                  &Sinkhole},
     {102, "wall of bones",             &WallOfBones},
-    {103, "wandering bard",            nullptr},
+    {103, "wandering bard",            &WanderingBard},
     {104, "broken radio",              &BrokenRadio},
-    {105, "the mailman",               nullptr},
+    {105, "the mailman",               &Mailman},
     {106, "crater flavour",            &ScorchedCraterRock},
     {107, "crater flavour",            &ScorchedRuins},
     {108, "crater flavour",            &CharredRemains},
@@ -166,22 +166,22 @@ constexpr std::array<EncounterRow, kEncounterCount> kEncounters = {{
     {149, "ending",                    &TheEnding},
     {150, "fallout shelter",           &FalloutShelter},
     {151, "egg shells",                &EggShells},
-    {152, "cockroach racing dome",     nullptr},
+    {152, "cockroach racing dome",     &RoachDome},
     {153, "old rail track",            &OldRailTrack},
     {154, "storm crossing",            &StormCrossing},
     {155, "old pillar",                &OldPillar},
-    {156, "roving herbalist",          nullptr},
+    {156, "roving herbalist",          &RovingHerbalist},
     {157, "dog pack",                  &DogPack},
     {158, "region exit",               &CityRuinsExit},
     {159, "region exit",               &AnyRegionExit},
     {160, "region exit",               &MountainsExit},
     {161, "region exit",               &CratersExit},
-    {162, "desert oasis",              nullptr},
+    {162, "desert oasis",              &DesertOasis},
     {163, "titan skull hive",          &TitanSkullHive},
     {164, "rubble teepee",             &RubbleTeepee},
     {165, "corpse eater",              &CorpseEater},
     {166, "graffiti wall",             &GraffitiWall},
-    {167, "the Waremaster",            nullptr},
+    {167, "the Waremaster",            &Waremaster},
 }};
 
 constexpr bool NumbersInOrder() {

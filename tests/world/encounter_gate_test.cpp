@@ -98,13 +98,9 @@ bool RunsWhen(int n, const RegionSetup& s) {
 }
 
 // The value the chance roll must come up with; 0 passes every "1 in n" but
-// the witch hut's and the monk's, which ask for 1.
-int PassingValue(int n) { return n == 3 || n == 124 ? 1 : 0; }
-
-// Numbers whose family is not written yet; each family that lands takes its
-// numbers off this list and the gate checks them from then on.
-const std::set<int> kNotBuiltYet = {
-    92, 103, 105, 152, 156, 162, 167};
+// the witch hut's, the bard's, the monk's and the roach dome's, which ask
+// for 1.
+int PassingValue(int n) { return n == 3 || n == 103 || n == 124 || n == 152 ? 1 : 0; }
 
 // The numbers that hold nothing or only test their region.
 const std::set<int> kEmptyNumbers = {10, 56, 42, 44, 49, 53, 54, 55, 57, 65, 67, 70, 72, 74,
@@ -135,17 +131,14 @@ std::vector<RegionSetup> RegionSetups() {
 
 class EncounterGateTest : public test::GameTest {};
 
-TEST_F(EncounterGateTest, TableRowsMatchTheListOfUnbuiltNumbers) {
+// Every number but the empty ones has its handler.
+TEST_F(EncounterGateTest, EveryNumberButTheEmptyOnesHasAHandler) {
   const auto& table = EncounterTable();
   for (int n = 0; n < kEncounterCount; ++n) {
     const EncounterRow& row = table[static_cast<size_t>(n)];
     EXPECT_EQ(row.number, n);
     const bool handled = row.handler != nullptr;
-    if (kEmptyNumbers.count(n) != 0) {
-      EXPECT_FALSE(handled) << n << " holds nothing";
-    } else {
-      EXPECT_EQ(handled, kNotBuiltYet.count(n) == 0) << n << " " << row.name;
-    }
+    EXPECT_EQ(handled, kEmptyNumbers.count(n) == 0) << n << " " << row.name;
   }
 }
 
@@ -154,7 +147,6 @@ TEST_F(EncounterGateTest, EveryNumberRunsExactlyWhereItsConditionsHold) {
   WriteFile("Items/RegionPlants.txt", "Bitter Root.6.3.1.5.\n");
   const std::vector<RegionSetup> setups = RegionSetups();
   for (int n = 0; n < kEncounterCount; ++n) {
-    if (kNotBuiltYet.count(n) != 0) continue;
     for (const RegionSetup& s : setups) {
       ResetToStart();
       PlayerName = "Tess";
@@ -170,8 +162,11 @@ TEST_F(EncounterGateTest, EveryNumberRunsExactlyWhereItsConditionsHold) {
       FactType2 = s.fact[1];
       FactType3 = s.fact[2];
       FactPop1 = FactPop2 = FactPop3 = 50;
+      // A few answers are enough: an encounter that runs shows its first
+      // screen before it reads anything, and a merchant's trading on and on
+      // would only cost file rewrites.
       std::string answers;
-      for (int k = 0; k < 40; ++k) answers += "1\n";
+      for (int k = 0; k < 6; ++k) answers += "1\n";
       SetInput(answers);
       test::NextRandIs(PassingValue(n));
       TakeOutput();
