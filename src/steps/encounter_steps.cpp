@@ -322,6 +322,27 @@ void TitanCharges(const TitanUpgrade& upgrade, const std::string& opening, int c
   DropLoot(kAnyKind, crate_items);
 }
 
+void HellzoneCaravan(const std::string& carcass_text, const std::function<void()>& gather_carcass,
+                     const std::function<void()>& gather_caravan) {
+  if (RollR(3) == 0) {
+    if (ChoicePrompt({carcass_text}, {{"1) Gather what you can"}, {"2) Move on"}}) == 1) gather_carcass();
+    return;
+  }
+  MonsterGenerator();
+  Op_Name = "Hellzone " + Op_Name;
+  Con() << "You come across a battle between what seems to be a trading caravan and an " << Op_Name
+        << " before you can even think, the fight is over and the " << Op_Name << " is charging for you\n";
+  KeyWait();
+  Combat();
+  if (Flee != 0) return;
+  if (ChoicePrompt({"With the " + Op_Name +
+                        " dead the vharne are still for a moment, you look over and see the corpses of the merchant "
+                        "and his guards"},
+                   {{"1) Gather what you can"}, {"2) Move on"}}) == 1) {
+    gather_caravan();
+  }
+}
+
 // ---- loot ----
 
 int LootRoll(int k) { return Roll(Looter + k) + 1; }

@@ -224,6 +224,14 @@ bool FightEachAfresh(int members, const std::function<void()>& make_member,
 // was won, the crate it carried: crate_items items of any kind.
 void TitanCharges(const TitanUpgrade& upgrade, const std::string& opening, int crate_items);
 
+// What is left of a Hellzone caravan: a roll of 3 into Randomiser. On 0 the
+// carcass (carcass_text and the gathering prompt); on 1 or 2 the region's
+// creature, named "Hellzone " + its name, that has just torn the caravan
+// apart charges, and a won fight brings the gathering prompt over the
+// corpses. The gathering, when chosen, runs gather_carcass or gather_caravan.
+void HellzoneCaravan(const std::string& carcass_text, const std::function<void()>& gather_carcass,
+                     const std::function<void()>& gather_caravan);
+
 // ---- loot ----
 
 // Item type codes of a loot request.

@@ -129,4 +129,19 @@ void Watchtower();
 void FalloutShelter();
 void EggShells();
 
+// The cockroach racing dome (roach_dome.cpp).
+void RoachDome();
+
+// The roving herbalist, the Waremaster and the wandering bard
+// (wanderers.cpp).
+void RovingHerbalist();
+void Waremaster();
+void WanderingBard();
+
+// The mailman, the mutant hunters and the desert oasis
+// (mail_hunters_oasis.cpp).
+void Mailman();
+void MutantHunters();
+void DesertOasis();
+
 }  // namespace vh

@@ -95,14 +95,15 @@ bool RunsWhen(int n, const RegionSetup& s) {
 }
 
 // The value the chance roll must come up with; 0 passes every "1 in n" but
-// the witch hut's and the monk's, which ask for 1.
-int PassingValue(int n) { return n == 3 || n == 124 ? 1 : 0; }
+// the witch hut's, the bard's, the monk's and the roach dome's, which ask
+// for 1.
+int PassingValue(int n) { return n == 3 || n == 103 || n == 124 || n == 152 ? 1 : 0; }
 
 // Numbers whose family is not written yet; each family that lands takes its
 // numbers off this list and the gate checks them from then on.
 const std::set<int> kNotBuiltYet = {
     33, 34, 35, 36, 37, 38, 39, 40, 41, 43, 45, 46, 47, 48, 50, 51, 52, 58, 59, 60, 61, 62, 63, 64, 66, 68,
-    69, 71, 73, 77, 78, 83, 87, 92, 103, 105, 152, 156, 162, 167};
+    69, 71, 73, 77, 78, 83, 87};
 
 // The numbers that hold nothing or only test their region.
 const std::set<int> kEmptyNumbers = {10, 56, 42, 44, 49, 53, 54, 55, 57, 65, 67, 70, 72, 74,
@@ -166,8 +167,11 @@ TEST_F(EncounterGateTest, EveryNumberRunsExactlyWhereItsConditionsHold) {
       FactType2 = s.fact[1];
       FactType3 = s.fact[2];
       FactPop1 = FactPop2 = FactPop3 = 50;
+      // A few answers are enough: an encounter that runs shows its first
+      // screen before it reads anything, and a merchant's trading on and on
+      // would only cost file rewrites.
       std::string answers;
-      for (int k = 0; k < 40; ++k) answers += "1\n";
+      for (int k = 0; k < 6; ++k) answers += "1\n";
       SetInput(answers);
       test::NextRandIs(PassingValue(n));
       TakeOutput();

@@ -1,0 +1,82 @@
+// The roach dome, the herbalist, the Waremaster, the bard, the mailman, the
+// mutant hunters and the oasis played through a pipe: the developer prompt
+// forces their numbers region after region (a region exit now and then moves
+// on to the next), the answers in between are random. The run must end
+// without a crash or a hang, and every item file line it leaves must be well
+// formed.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <set>
+#include <string>
+
+#include "support/item_lines.h"
+#include "support/scenario.h"
+#include "support/text.h"
+
+namespace vh {
+namespace {
+
+constexpr int kNumbers[] = {92, 103, 105, 152, 156, 162, 167};
+
+std::string PipeInput(unsigned int seed, int chunks) {
+  std::mt19937 pick(seed);
+  std::string input = "616\n1\nPipe\n";
+  for (int n = 0; n < chunks; ++n) {
+    const int kind = static_cast<int>(pick() % 100);
+    if (kind < 50) {
+      input += std::to_string(kNumbers[pick() % std::size(kNumbers)]) + "\n";
+      const int answers = static_cast<int>(pick() % 4);
+      for (int k = 0; k < answers; ++k) input += std::to_string(pick() % 4) + "\n";
+    } else if (kind < 75) {
+      input += "159\n2\n";  // a region exit, when its roll lets it come
+    } else if (kind < 85) {
+      input += "616\n1\nPipe\n";  // a new life in developer mode after a death
+    } else if (kind < 93) {
+      input += std::to_string(1 + pick() % 3) + "\n";
+    } else if (kind < 95) {
+      input += "\x1b\n";  // out of a settlement's mine, should the answers lead there
+    } else {
+      input += kind % 2 == 0 ? "x\n" : "\n";
+    }
+  }
+  return input;
+}
+
+TEST(WanderersAndLettersScenario, TwoHundredRegionsOfForcedEncounters) {
+  test::Scenario run;
+  run.seed = 25;
+  run.timeout_seconds = 120;
+  run.input = PipeInput(25, 12000);
+  const test::ScenarioResult result = run.Run();
+  ASSERT_NE(result.exit_code, -2) << "the run hung";
+  EXPECT_TRUE(result.exit_code == 0 || result.exit_code == 1 || result.exit_code == 2)
+      << "ended with code " << result.exit_code << "\n"
+      << result.transcript.substr(result.transcript.size() > 3000 ? result.transcript.size() - 3000 : 0);
+  EXPECT_FALSE(result.Shows("runtime error:"));
+  EXPECT_FALSE(result.Shows("Sanitizer"));
+  for (const char* file : {"Inventory.txt", "Loot.txt"}) {
+    if (!result.HasFile(file)) continue;
+    EXPECT_EQ(test::InvalidItemLineOf(result.File(file)), "") << "invalid line in " << file;
+  }
+  int regions = 0;
+  for (const char* end : {"Region has been cleared!", "you leave the region!"}) {
+    regions += test::CountOf(result.transcript, end);
+  }
+  EXPECT_GE(regions, 200) << result.transcript.substr(result.transcript.size() > 2500 ? result.transcript.size() - 2500 : 0);
+  // Regions of every type and level came up.
+  for (const char* type : {"Desert Region)", "City-Ruins Region)", "Mountains Region)", "Craters Region)"}) {
+    EXPECT_TRUE(result.Shows(type)) << type;
+  }
+  for (int level = 1; level <= 9; ++level) {
+    EXPECT_TRUE(result.Shows("(Level " + std::to_string(level) + " ")) << "level " << level;
+  }
+  // And the encounters themselves were met.
+  for (const char* seen : {"Cockroach racing ring", "A man in straight white shorts", "desert Oasis",
+                           "the Waremaster", "travelling wasteland bard"}) {
+    EXPECT_TRUE(result.Shows(seen)) << seen;
+  }
+}
+
+}  // namespace
+}  // namespace vh
