@@ -10,6 +10,7 @@
 #include "items/state.h"
 #include "shell/game_reset.h"
 #include "support/game_fixture.h"
+#include "world/encounter_fixture.h"
 #include "support/text.h"
 #include "world/encounters.h"
 #include "world/loot_pile.h"
@@ -22,28 +23,17 @@ using test::CountOf;
 using test::MakeChampion;
 using test::Shows;
 
-class MountainsTest : public test::GameTest {
+class MountainsTest : public test::EncounterTest {
  protected:
   void SetUp() override {
-    GameTest::SetUp();
-    PlayerName = "Tess";
-    player_Level = 1;
-    player_Int = 10;
-    Region = 1;
-    RegionName = "Mount Mercy";
-    RegionType = "Mountains";
-    RegionSubtype = "";
-    RegionLevel = 3;
+    EncounterTest::SetUp();
+    InRegion("Mount Mercy", "Mountains");
     RegionSize = 10;
     AsciiGone = 1;
   }
   // Weapon blows for the champion's fights, then spare line breaks for the
   // waits that follow.
-  static std::string Blows(int n) {
-    std::string typed;
-    for (int k = 0; k < n; ++k) typed += "2\n";
-    return typed;
-  }
+  static std::string Blows(int n) { return Repeated("2\n", n); }
 };
 
 // The peak is reached exactly half-way through a Mountains region, and only

@@ -774,6 +774,29 @@ TEST_F(RuinsTest, TeepeeFightsAndFinds) {
   }
 }
 
+// A kick fight (the mad man, the children) leaves its last combat roll in
+// Randomiser; one that leaves 2 there, the search's number, must still not
+// run the search table. Seeds are walked until a kick fight has left 2.
+TEST_F(RuinsTest, TeepeeKickFightLeavingTwoNeverRunsTheSearch) {
+  MakeChampion();
+  bool told = false;
+  for (unsigned int seed = 0; seed < 5000 && !told; ++seed) {
+    Seed(seed);
+    if (platform::Rand() % 10 > 1) continue;  // the kick's roll: 0 or 1 is a fight
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    Seed(seed);
+    Region = 1;
+    SetInput("1\n" + Blows(6) + "\n");
+    RubbleTeepee();
+    const std::string out = TakeOutput();
+    ASSERT_TRUE(Shows(out, "you killed the ")) << out;
+    EXPECT_FALSE(Shows(out, "you look inside")) << out;
+    EXPECT_EQ(Region, 0);
+    told = Randomiser == 2;
+  }
+  EXPECT_TRUE(told) << "no kick fight left 2 in Randomiser, so the case does not tell";
+}
+
 TEST_F(RuinsTest, TeepeeSpikeTrapAndLandmine) {
   struct Case {
     int search;
