@@ -12,6 +12,7 @@
 #include "items/state.h"
 #include "support/game_fixture.h"
 #include "support/text.h"
+#include "world/encounter_fixture.h"
 #include "world/encounters.h"
 #include "world/explore_loop.h"
 #include "world/loot_pile.h"
@@ -25,18 +26,11 @@ using test::CountOf;
 using test::Shows;
 
 
-class DesertFarTest : public test::GameTest {
+class DesertFarTest : public test::EncounterTest {
  protected:
   void SetUp() override {
-    GameTest::SetUp();
-    PlayerName = "Tess";
-    player_Level = 1;
-    player_Int = 10;
-    Region = 1;
-    RegionName = "Cinder Flats";
-    RegionType = "Desert";
-    RegionSubtype = "";
-    RegionLevel = 3;
+    EncounterTest::SetUp();
+    InRegion("Cinder Flats", "Desert");
     RegionSize = 10;
     AsciiGone = 1;
     WriteFile("Items/RegionPlants.txt", "Bitter Root.6.3.1.5.\n");

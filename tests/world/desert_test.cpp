@@ -13,6 +13,7 @@
 #include "names/state.h"
 #include "support/game_fixture.h"
 #include "support/text.h"
+#include "world/encounter_fixture.h"
 #include "world/encounters.h"
 #include "world/loot_pile.h"
 #include "world/roll_script.h"
@@ -25,18 +26,11 @@ using test::CountOf;
 using test::Shows;
 
 
-class DesertTest : public test::GameTest {
+class DesertTest : public test::EncounterTest {
  protected:
   void SetUp() override {
-    GameTest::SetUp();
-    PlayerName = "Tess";
-    player_Level = 1;
-    player_Int = 10;
-    Region = 1;
-    RegionName = "Cinder Flats";
-    RegionType = "Desert";
-    RegionSubtype = "";
-    RegionLevel = 3;
+    EncounterTest::SetUp();
+    InRegion("Cinder Flats", "Desert");
     RegionSize = 10;
     AsciiGone = 1;
     WriteFile("Items/RegionPlants.txt", "Bitter Root.6.3.1.5.\n");
@@ -478,9 +472,7 @@ TEST_F(DesertTest, SnakePitByRegion) {
 TEST_F(DesertTest, SnakePitFledMemberByMemberEndsAfterAsManyFights) {
   MakeRunner();
   test::ScriptRolls({{5, 2}});
-  std::string typed;
-  for (int n = 0; n < 5; ++n) typed += "3\n";
-  SetInput(typed);
+  SetInput(Repeated("3\n", 5));
   SnakePit();
   const std::string out = TakeOutput();
   EXPECT_TRUE(Shows(out, "you have encountered a snake pit with 5 ")) << out;
