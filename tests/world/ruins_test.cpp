@@ -15,6 +15,7 @@
 #include "platform/random.h"
 #include "steps/encounter_steps.h"
 #include "support/game_fixture.h"
+#include "world/encounter_fixture.h"
 #include "support/item_lines.h"
 #include "support/text.h"
 #include "world/encounters.h"
@@ -31,25 +32,14 @@ using test::Shows;
 
 constexpr const char* kWait = "Press any key to continue . . . \n";
 
-class RuinsTest : public test::GameTest {
+class RuinsTest : public test::EncounterTest {
  protected:
   void SetUp() override {
-    GameTest::SetUp();
-    PlayerName = "Tess";
-    player_Level = 1;
-    player_Int = 10;
-    Region = 1;
-    RegionName = "Glass Row";
-    RegionType = "City-Ruins";
-    RegionSubtype = "";
-    RegionLevel = 4;
+    EncounterTest::SetUp();
+    InRegion("Glass Row", "City-Ruins", "", 4);
     AsciiGone = 1;
   }
-  static std::string Blows(int n) {
-    std::string typed;
-    for (int k = 0; k < n; ++k) typed += "2\n";
-    return typed;
-  }
+  static std::string Blows(int n) { return Repeated("2\n", n); }
   // What the encounter printed after its status header.
   static std::string AfterHeader(const std::string& out) {
     const std::string tail = "Explored)\n";
