@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <iostream>
@@ -58,7 +60,9 @@ TEST(Numbers, DecimalFactorsTruncateInExtendedPrecision) {
   struct Case { long long whole; double factor; bool divide; int expected; };
   for (auto [whole, factor, divide, expected] :
        {Case{10, 0.7, false, 6}, Case{10, 0.6, false, 5}, Case{10, 0.3, false, 2}, Case{8, 0.1, true, 79},
-        Case{-10, 0.7, false, -6}, Case{1LL << 40, 1000.0, false, 2147483647}}) {
+        Case{-10, 0.7, false, -6}, Case{1LL << 40, 1000.0, false, 2147483647},
+        Case{-(1LL << 40), 1000.0, false, -2147483647 - 1}, Case{2147483647, 0.9999999999, false, 2147483646},
+        Case{-2147483647, 0.9999999999, false, -2147483646}, Case{-7, 2.0, true, -3}}) {
     EXPECT_EQ(divide ? platform::DivideByFactor(whole, factor) : platform::ScaleByFactor(whole, factor), expected)
         << whole << (divide ? " / " : " x ") << factor;
   }
@@ -119,6 +123,43 @@ TEST_F(FilesTest, ReplaceAndExclusiveCreate) {
   EXPECT_FALSE(platform::CreateNewFile("Settings/x.txt", "three\n"));
   EXPECT_EQ(ReadFile("Settings/x.txt"), "two\n");
   EXPECT_TRUE(platform::CreateNewFile("Settings/y.txt", "new\n"));
+}
+
+TEST_F(FilesTest, WriteAnewLeavesOnlyAnExactFileStanding) {
+  auto inode = [](const char* path) {
+    struct stat info;
+    return stat(path, &info) == 0 ? info.st_ino : 0;
+  };
+  ASSERT_TRUE(platform::WriteAnew("Settings\\book.txt", "one\n"));
+  EXPECT_EQ(ReadFile("Settings/book.txt"), "one\n");
+  const ino_t first = inode("Settings/book.txt");
+  ASSERT_TRUE(platform::WriteAnew("Settings/book.txt", "one\n"));
+  EXPECT_EQ(inode("Settings/book.txt"), first);
+  // Other bytes, other permissions, or a link in its place: written anew.
+  ASSERT_TRUE(platform::WriteAnew("Settings/book.txt", "two\n"));
+  EXPECT_EQ(ReadFile("Settings/book.txt"), "two\n");
+  ASSERT_EQ(chmod("Settings/book.txt", 0400), 0);
+  ASSERT_TRUE(platform::WriteAnew("Settings/book.txt", "two\n"));
+  struct stat info;
+  ASSERT_EQ(stat("Settings/book.txt", &info), 0);
+  EXPECT_NE(info.st_mode & 0200, 0u);
+  WriteFile("Settings/target.txt", "two\n");
+  ASSERT_TRUE(platform::RemoveFile("Settings/book.txt"));
+  ASSERT_EQ(symlink("target.txt", "Settings/book.txt"), 0);
+  ASSERT_TRUE(platform::WriteAnew("Settings/book.txt", "two\n"));
+  ASSERT_EQ(lstat("Settings/book.txt", &info), 0);
+  EXPECT_TRUE(S_ISREG(info.st_mode));
+}
+
+TEST_F(FilesTest, FolderNamesListsEveryEntry) {
+  WriteFile("Gamesaves/Save1.txt", "x");
+  WriteFile("Gamesaves/Save3.txt", "x");
+  ASSERT_TRUE(platform::MakeFolder("Gamesaves/Save2.txt"));
+  std::unordered_set<std::string> names;
+  ASSERT_TRUE(platform::FolderNames("Gamesaves", names));
+  EXPECT_EQ(names, (std::unordered_set<std::string>{"Save1.txt", "Save2.txt", "Save3.txt"}));
+  EXPECT_FALSE(platform::FolderNames("NoSuchFolder", names));
+  EXPECT_TRUE(names.empty());
 }
 
 class InputTest : public test::GameTest {};
