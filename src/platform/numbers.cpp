@@ -31,7 +31,16 @@ int ClampToInt(long double value) {
   if (std::isnan(value)) return 0;
   if (value >= static_cast<long double>(INT_MAX)) return INT_MAX;
   if (value <= static_cast<long double>(INT_MIN)) return INT_MIN;
-  return static_cast<int>(value);
+  // Toward zero from the nearest whole number: a plain conversion would
+  // switch the x87 rounding mode twice per call, which the weapon rolls pay
+  // for thousands of times a shop.
+  long long nearest = std::llrintl(value);
+  if (value >= 0) {
+    if (static_cast<long double>(nearest) > value) --nearest;
+  } else if (static_cast<long double>(nearest) < value) {
+    ++nearest;
+  }
+  return static_cast<int>(nearest);
 }
 
 int ScaleByFactor(long long whole, double factor) {
