@@ -104,6 +104,14 @@ TEST(ShippedContent, EveryBookHasItsText) {
   EXPECT_TRUE(long_book) << "no book runs past the first screen";
 }
 
+// The hidden edition that starts a life with the joke items (title code 58)
+// hands over a book titled "Quillibar"; reading it needs its text too.
+TEST(ShippedContent, JokeEditionBookHasItsText) {
+  std::string path = BookTextPath("Quillibar");
+  ASSERT_FALSE(path.empty());
+  EXPECT_FALSE(Records(path).empty());
+}
+
 const std::vector<std::string> kProducts = {"Cardboard", "Bong",     "Snowglobe",  "Toy",            "Gnome",
                                             "Die",       "Whistle",  "Cog",        "Music Box",      "Sprocket",
                                             "Ornament",  "Chopsticks", "Bracelet Charm", "Belt Buckle", "Bust",
