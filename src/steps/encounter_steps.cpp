@@ -37,6 +37,12 @@ void EndArea() {
   EnterWait();
 }
 
+void SceneryLine(const std::string& line) {
+  Frame();
+  Con() << line << "\n";
+  EndArea();
+}
+
 namespace {
 Names g_spare_alientest;
 Names g_spare_grave;
@@ -69,6 +75,13 @@ bool AnyFactionOf(int faction_type) {
 }
 
 int FactionTypeOf(int slot) { return FactionSlotOf(slot).type; }
+
+int FirstSlotOf(int faction_type) {
+  for (int slot = 1; slot <= 3; ++slot) {
+    if (FactionTypeOf(slot) == faction_type) return slot;
+  }
+  return 0;
+}
 
 bool ChanceRoll(int n, int must) { return RollR(n) == must; }
 
@@ -322,6 +335,27 @@ void TitanCharges(const TitanUpgrade& upgrade, const std::string& opening, int c
   DropLoot(kAnyKind, crate_items);
 }
 
+void HellzoneCaravan(const std::string& carcass_text, const std::function<void()>& gather_carcass,
+                     const std::function<void()>& gather_caravan) {
+  if (RollR(3) == 0) {
+    if (ChoicePrompt({carcass_text}, {{"1) Gather what you can"}, {"2) Move on"}}) == 1) gather_carcass();
+    return;
+  }
+  MonsterGenerator();
+  Op_Name = "Hellzone " + Op_Name;
+  Con() << "You come across a battle between what seems to be a trading caravan and an " << Op_Name
+        << " before you can even think, the fight is over and the " << Op_Name << " is charging for you\n";
+  KeyWait();
+  Combat();
+  if (Flee != 0) return;
+  if (ChoicePrompt({"With the " + Op_Name +
+                        " dead the vharne are still for a moment, you look over and see the corpses of the merchant "
+                        "and his guards"},
+                   {{"1) Gather what you can"}, {"2) Move on"}}) == 1) {
+    gather_caravan();
+  }
+}
+
 // ---- loot ----
 
 int LootRoll(int k) { return Roll(Looter + k) + 1; }
@@ -342,7 +376,7 @@ void DropLoot(int type, int quant, const std::function<void()>& between) {
 
 // ---- merchants ----
 
-void MeetMerchant(const MerchantSetup& setup) {
+void SetUpMerchant(const MerchantSetup& setup) {
   NoGuards = setup.no_guards;
   LootType = setup.loot_type;
   LootQuant = setup.loot_quant < 1 ? 1 : setup.loot_quant;
@@ -352,6 +386,10 @@ void MeetMerchant(const MerchantSetup& setup) {
   MerchantSuffix = setup.suffix;
   MerchantMessage = setup.message;
   MerchantMulti = setup.multi ? *setup.multi : static_cast<float>(platform::Rand() / setup.multi_divisor);
+}
+
+void MeetMerchant(const MerchantSetup& setup) {
+  SetUpMerchant(setup);
   TraderMenu();
 }
 

@@ -29,6 +29,9 @@ void Frame();
 // may be drawn after this: with Region 0 it would run the region choice.
 void EndArea();
 
+// A scenery line: the frame, the one line, and the area used.
+void SceneryLine(const std::string& line);
+
 // The two name objects of the exploration: Alientest lives for the whole
 // region, Grave for one pass. Outside a pass each is a spare object.
 Names& Alientest();
@@ -47,6 +50,9 @@ bool PeopledRegion();
 bool AnyFactionOf(int faction_type);
 // The FactType of slot 1, 2 or 3 (0 for any other slot).
 int FactionTypeOf(int slot);
+// The first slot in the order 1, 2, 3 that holds the faction type; 0 when no
+// slot does (FactionSlotOf gives the slot's fields).
+int FirstSlotOf(int faction_type);
 // The encounter's own chance roll: a roll of n into Randomiser that must come
 // up `must` (0 as a rule).
 bool ChanceRoll(int n, int must = 0);
@@ -224,6 +230,14 @@ bool FightEachAfresh(int members, const std::function<void()>& make_member,
 // was won, the crate it carried: crate_items items of any kind.
 void TitanCharges(const TitanUpgrade& upgrade, const std::string& opening, int crate_items);
 
+// What is left of a Hellzone caravan: a roll of 3 into Randomiser. On 0 the
+// carcass (carcass_text and the gathering prompt); on 1 or 2 the region's
+// creature, named "Hellzone " + its name, that has just torn the caravan
+// apart charges, and a won fight brings the gathering prompt over the
+// corpses. The gathering, when chosen, runs gather_carcass or gather_caravan.
+void HellzoneCaravan(const std::string& carcass_text, const std::function<void()>& gather_carcass,
+                     const std::function<void()>& gather_caravan);
+
 // ---- loot ----
 
 // Item type codes of a loot request.
@@ -263,6 +277,9 @@ struct MerchantSetup {
   // of 32768 over 7281.5557); when set, multi_divisor goes unused.
   std::optional<float> multi;
 };
+// The merchant set-up alone, for a site that shows its own screen before the
+// merchant encounter.
+void SetUpMerchant(const MerchantSetup& setup);
 // The merchant set-up, then the merchant encounter.
 void MeetMerchant(const MerchantSetup& setup);
 // A factory trader's stock: FactoryItem = word and the factory check; true

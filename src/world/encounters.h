@@ -33,6 +33,43 @@ void WitchHut();
 void RovingTrader();
 void ManInBlack();
 
+// Desert encounters, the car frame to the acid pool (desert.cpp).
+void CharredCarFrame();
+void EmptyPlain();
+void CowSkull();
+void DesertBeast();
+void DesertFootprints();
+void BuriedRibcage();
+void BuriedObject();
+void NomadSettlement();
+void DeadCactus();
+void NomadHut();
+void DriedWell();
+void SnakePit();
+void DuneView();
+void StrangeTracks();
+void CrucifixRow();
+void CrashedAlien();
+void AcidPool();
+
+// Desert encounters, the desert devil to the lone nomad (desert_far.cpp).
+void DesertDevilAttack();
+void DesertDungeon59();
+void DesertDungeon60();
+void WitheredShrub();
+void OpenGrave();
+void BuriedSkull();
+void CarPile();
+void BrokenSandTimer();
+void OldTire();
+void Tumbleweed();
+void DyingNomad();
+void DesertDungeon73();
+void RustyBoat();
+void DesertSandstorm();
+void SandmanAmbush();
+void LoneNomad();
+
 // City-Ruins ruin encounters (ruins.cpp).
 void FlamingBus();
 void BrokenRadio();
@@ -128,5 +165,20 @@ void Trenches();
 void Watchtower();
 void FalloutShelter();
 void EggShells();
+
+// The cockroach racing dome (roach_dome.cpp).
+void RoachDome();
+
+// The roving herbalist, the Waremaster and the wandering bard
+// (wanderers.cpp).
+void RovingHerbalist();
+void Waremaster();
+void WanderingBard();
+
+// The mailman, the mutant hunters and the desert oasis
+// (mail_hunters_oasis.cpp).
+void Mailman();
+void MutantHunters();
+void DesertOasis();
 
 }  // namespace vh

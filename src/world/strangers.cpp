@@ -293,27 +293,10 @@ void GatherCaravan(int k, float low, float high) {
 }
 
 void Caravan() {
-  if (RollR(3) != 0) {
-    MonsterGenerator();
-    Op_Name = "Hellzone " + Op_Name;
-    Con() << "You come across a battle between what seems to be a trading caravan and an " << Op_Name
-          << " before you can even think, the fight is over and the " << Op_Name << " is charging for you\n";
-    KeyWait();
-    Combat();
-    if (Flee != 0) return;
-    if (ChoicePrompt({"With the " + Op_Name +
-                          " dead the vharne are still for a moment, you look over and see the corpses of the merchant "
-                          "and his guards"},
-                     {{"1) Gather what you can"}, {"2) Move on"}}) == 1) {
-      GatherCaravan(7, 70.0f, 550.0f);
-    }
-    return;
-  }
-  if (ChoicePrompt({"You find the carcass of a trader and bits of his guards, it's not certain what killed them but it "
-                    "wasn't after their goods, they never stood a chance"},
-                   {{"1) Gather what you can"}, {"2) Move on"}}) == 1) {
-    GatherCaravan(6, 60.0f, 500.0f);
-  }
+  HellzoneCaravan(
+      "You find the carcass of a trader and bits of his guards, it's not certain what killed them but it wasn't "
+      "after their goods, they never stood a chance",
+      [] { GatherCaravan(6, 60.0f, 500.0f); }, [] { GatherCaravan(7, 70.0f, 550.0f); });
 }
 
 // ---- man in black ----

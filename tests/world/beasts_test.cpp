@@ -8,6 +8,7 @@
 #include "inventory/item_files.h"
 #include "items/state.h"
 #include "support/game_fixture.h"
+#include "world/encounter_fixture.h"
 #include "world/encounters.h"
 #include "world/roll_script.h"
 
@@ -17,24 +18,13 @@ namespace {
 using test::Shows;
 using test::MakeChampion;
 
-class BeastsTest : public test::GameTest {
+class BeastsTest : public test::EncounterTest {
  protected:
   void SetUp() override {
-    GameTest::SetUp();
-    PlayerName = "Tess";
-    player_Level = 1;
-    player_Int = 10;
-    Region = 1;
-    RegionName = "Cinder Flats";
-    RegionType = "Desert";
-    RegionSubtype = "";
-    RegionLevel = 3;
+    EncounterTest::SetUp();
+    InRegion("Cinder Flats", "Desert");
   }
-  static std::string Blows(int n) {
-    std::string typed;
-    for (int k = 0; k < n; ++k) typed += "2\n";
-    return typed;
-  }
+  static std::string Blows(int n) { return Repeated("2\n", n); }
 };
 
 TEST_F(BeastsTest, BattleRemnantsMoveTheLevelOnlyFromTwoUp) {

@@ -18,6 +18,7 @@
 #include "platform/input.h"
 #include "shell/game_reset.h"
 #include "support/game_fixture.h"
+#include "world/encounter_fixture.h"
 #include "support/item_lines.h"
 #include "support/text.h"
 #include "world/encounter_table.h"
@@ -33,23 +34,16 @@ using test::CountOf;
 using test::MakeChampion;
 using test::Shows;
 
-class CityStreetsTest : public test::GameTest {
+class CityStreetsTest : public test::EncounterTest {
  protected:
   void SetUp() override {
-    GameTest::SetUp();
-    PlayerName = "Tess";
-    player_Level = 1;
-    player_Int = 10;
-    Region = 1;
-    RegionName = "Ash Row";
-    RegionType = "City-Ruins";
-    RegionSubtype = "";
-    RegionLevel = 3;
+    EncounterTest::SetUp();
+    InRegion("Ash Row", "City-Ruins");
     AsciiGone = 1;
   }
   void TearDown() override {
     ScriptCombatRolls({});
-    GameTest::TearDown();
+    EncounterTest::TearDown();
   }
 
   // The number after `label` at its first showing in the text (-1: none).

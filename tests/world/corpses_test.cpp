@@ -12,6 +12,7 @@
 #include "items/state.h"
 #include "platform/random.h"
 #include "support/game_fixture.h"
+#include "world/encounter_fixture.h"
 #include "support/text.h"
 #include "world/encounters.h"
 #include "world/loot_pile.h"
@@ -23,21 +24,14 @@ namespace {
 using test::CountOf;
 using test::Shows;
 
-class CorpsesTest : public test::GameTest {
+class CorpsesTest : public test::EncounterTest {
  protected:
   void SetUp() override {
-    GameTest::SetUp();
+    EncounterTest::SetUp();
     SetRegion("Desert", "", 3);
   }
   void SetRegion(const char* type, const char* subtype, int level) {
-    PlayerName = "Tess";
-    player_Level = 1;
-    player_Int = 10;
-    Region = 1;
-    RegionName = "Cinder Flats";
-    RegionType = type;
-    RegionSubtype = subtype;
-    RegionLevel = level;
+    InRegion("Cinder Flats", type, subtype, level);
   }
   // Answers: the typed choices, then loot-screen exits and weapon blows for
   // whatever follows.

@@ -11,6 +11,7 @@
 #include "items/state.h"
 #include "platform/sound.h"
 #include "support/game_fixture.h"
+#include "world/encounter_fixture.h"
 #include "support/text.h"
 #include "world/encounters.h"
 #include "world/loot_pile.h"
@@ -23,18 +24,11 @@ using test::CountOf;
 using test::MakeChampion;
 using test::Shows;
 
-class CratersTest : public test::GameTest {
+class CratersTest : public test::EncounterTest {
  protected:
   void SetUp() override {
-    GameTest::SetUp();
-    PlayerName = "Tess";
-    player_Level = 1;
-    player_Int = 10;
-    Region = 1;
-    RegionName = "Ash Bowl";
-    RegionType = "Craters";
-    RegionSubtype = "";
-    RegionLevel = 1;
+    EncounterTest::SetUp();
+    InRegion("Ash Bowl", "Craters", "", 1);
     RegionSize = 10;
     AsciiGone = 1;
   }

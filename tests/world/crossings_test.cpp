@@ -10,6 +10,7 @@
 #include "items/state.h"
 #include "platform/random.h"
 #include "support/game_fixture.h"
+#include "world/encounter_fixture.h"
 #include "support/text.h"
 #include "world/crossings.h"
 #include "world/encounters.h"
@@ -22,18 +23,11 @@ namespace {
 using test::CountOf;
 using test::Shows;
 
-class CrossingsTest : public test::GameTest {
+class CrossingsTest : public test::EncounterTest {
  protected:
   void SetUp() override {
-    GameTest::SetUp();
-    PlayerName = "Tess";
-    player_Level = 1;
-    player_Int = 10;
-    Region = 1;
-    RegionName = "Polly Mountain";
-    RegionType = "Mountains";
-    RegionSubtype = "Stormy";
-    RegionLevel = 3;
+    EncounterTest::SetUp();
+    InRegion("Polly Mountain", "Mountains", "Stormy");
   }
   // The grave record's line that starts with the label ("" when missing).
   std::string GraveLine(int level, const std::string& label) const {
@@ -43,11 +37,7 @@ class CrossingsTest : public test::GameTest {
   }
   void RemoveGrave() const { std::filesystem::remove_all(dir_ / "Graveyard"); }
   // Enough Enter waits and loot-screen exits for any crossing.
-  static std::string Answers(int n = 400) {
-    std::string typed;
-    for (int k = 0; k < n; ++k) typed += "0\n";
-    return typed;
-  }
+  static std::string Answers(int n = 400) { return Repeated("0\n", n); }
 };
 
 constexpr const char* kAvoidable[] = {"You slip and fall", "You cut your", "You bang your head", "coins slip",

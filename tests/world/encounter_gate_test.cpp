@@ -58,12 +58,15 @@ bool RunsWhen(int n, const RegionSetup& s) {
     case 19: return lv <= 3 && NoD(s) && !Is(s, "Hellzone");
     case 21: return lv == 9;
     case 33: case 34: case 35: case 38: case 39: case 41: case 45: case 46: case 47: case 48: case 51: case 52:
-    case 59: case 60: case 61: case 62: case 63: case 64: case 66: case 68: case 69: case 71: case 73: case 77:
+    case 59: case 60: case 61: case 62: case 63: case 64: case 66: case 68: case 69: case 73: case 77:
     case 78: case 83: case 162:
       return D;
     case 36: return D && lv >= 2 && !Is(s, "Dead");
-    case 37: case 40: return D && NoD(s);
-    case 43: case 87: return D && AnyFaction(s, 1);
+    case 37: return D && NoD(s);
+    // The nomad settlement's visit turns the traveller away above level 3.
+    case 40: return D && NoD(s) && lv <= 3;
+    // Without a nomad the dying nomad's pile is made unseen.
+    case 43: case 71: case 87: return D && AnyFaction(s, 1);
     case 50: return D && AnyFaction(s, 3);
     case 58: return D && lv >= 3;
     case 84: case 85: case 86: return lv >= 3 && s.fact[n - 84] != 0;
@@ -95,14 +98,9 @@ bool RunsWhen(int n, const RegionSetup& s) {
 }
 
 // The value the chance roll must come up with; 0 passes every "1 in n" but
-// the witch hut's and the monk's, which ask for 1.
-int PassingValue(int n) { return n == 3 || n == 124 ? 1 : 0; }
-
-// Numbers whose family is not written yet; each family that lands takes its
-// numbers off this list and the gate checks them from then on.
-const std::set<int> kNotBuiltYet = {
-    33, 34, 35, 36, 37, 38, 39, 40, 41, 43, 45, 46, 47, 48, 50, 51, 52, 58, 59, 60, 61, 62, 63, 64, 66, 68,
-    69, 71, 73, 77, 78, 83, 87, 92, 103, 105, 152, 156, 162, 167};
+// the witch hut's, the bard's, the monk's and the roach dome's, which ask
+// for 1.
+int PassingValue(int n) { return n == 3 || n == 103 || n == 124 || n == 152 ? 1 : 0; }
 
 // The numbers that hold nothing or only test their region.
 const std::set<int> kEmptyNumbers = {10, 56, 42, 44, 49, 53, 54, 55, 57, 65, 67, 70, 72, 74,
@@ -133,24 +131,22 @@ std::vector<RegionSetup> RegionSetups() {
 
 class EncounterGateTest : public test::GameTest {};
 
-TEST_F(EncounterGateTest, TableRowsMatchTheListOfUnbuiltNumbers) {
+// Every number but the empty ones has its handler.
+TEST_F(EncounterGateTest, EveryNumberButTheEmptyOnesHasAHandler) {
   const auto& table = EncounterTable();
   for (int n = 0; n < kEncounterCount; ++n) {
     const EncounterRow& row = table[static_cast<size_t>(n)];
     EXPECT_EQ(row.number, n);
     const bool handled = row.handler != nullptr;
-    if (kEmptyNumbers.count(n) != 0) {
-      EXPECT_FALSE(handled) << n << " holds nothing";
-    } else {
-      EXPECT_EQ(handled, kNotBuiltYet.count(n) == 0) << n << " " << row.name;
-    }
+    EXPECT_EQ(handled, kEmptyNumbers.count(n) == 0) << n << " " << row.name;
   }
 }
 
 TEST_F(EncounterGateTest, EveryNumberRunsExactlyWhereItsConditionsHold) {
+  // Every chosen region has its plants written; loot piles draw from them.
+  WriteFile("Items/RegionPlants.txt", "Bitter Root.6.3.1.5.\n");
   const std::vector<RegionSetup> setups = RegionSetups();
   for (int n = 0; n < kEncounterCount; ++n) {
-    if (kNotBuiltYet.count(n) != 0) continue;
     for (const RegionSetup& s : setups) {
       ResetToStart();
       PlayerName = "Tess";
@@ -166,8 +162,11 @@ TEST_F(EncounterGateTest, EveryNumberRunsExactlyWhereItsConditionsHold) {
       FactType2 = s.fact[1];
       FactType3 = s.fact[2];
       FactPop1 = FactPop2 = FactPop3 = 50;
+      // A few answers are enough: an encounter that runs shows its first
+      // screen before it reads anything, and a merchant's trading on and on
+      // would only cost file rewrites.
       std::string answers;
-      for (int k = 0; k < 40; ++k) answers += "1\n";
+      for (int k = 0; k < 6; ++k) answers += "1\n";
       SetInput(answers);
       test::NextRandIs(PassingValue(n));
       TakeOutput();
@@ -179,10 +178,11 @@ TEST_F(EncounterGateTest, EveryNumberRunsExactlyWhereItsConditionsHold) {
       } catch (const platform::InputEnded&) {
         ended = true;
       }
-      const bool did_something = ended || Region != 1 || !TakeOutput().empty();
+      const std::string shown = TakeOutput();
+      const bool did_something = ended || Region != 1 || !shown.empty();
       EXPECT_EQ(did_something, RunsWhen(n, s))
           << "encounter " << n << " in " << s.type << "/" << s.subtype << " level " << s.level << " factions "
-          << s.fact[0] << s.fact[1] << s.fact[2];
+          << s.fact[0] << s.fact[1] << s.fact[2] << "\n" << shown.substr(0, 400);
     }
   }
 }

@@ -5,6 +5,7 @@
 #include "combat/state.h"
 #include "core/state.h"
 #include "support/game_fixture.h"
+#include "world/encounter_fixture.h"
 #include "support/text.h"
 #include "world/encounter_table.h"
 #include "world/roll_script.h"
@@ -18,18 +19,11 @@ using test::Shows;
 
 constexpr const char* kWait = "Press any key to continue . . . \n";
 
-class FactionPatrolsTest : public test::GameTest {
+class FactionPatrolsTest : public test::EncounterTest {
  protected:
   void SetUp() override {
-    GameTest::SetUp();
-    PlayerName = "Tess";
-    player_Level = 1;
-    player_Int = 10;
-    Region = 1;
-    RegionName = "Ashfield";
-    RegionType = "Desert";
-    RegionSubtype = "";
-    RegionLevel = 5;
+    EncounterTest::SetUp();
+    InRegion("Ashfield", "Desert", "", 5);
     FactName1 = "Ashfield Nomads";
     FactName2 = "The Rust Fangs";
     FactName3 = "Order of the Dark Zero";
@@ -44,11 +38,7 @@ class FactionPatrolsTest : public test::GameTest {
     FactPop1 = FactPop2 = FactPop3 = pop;
   }
 
-  static std::string Typed(const char* answer, int n) {
-    std::string typed;
-    for (int k = 0; k < n; ++k) typed += answer;
-    return typed;
-  }
+  static std::string Typed(const char* answer, int n) { return Repeated(answer, n); }
 
   // A patrol of 2 from the slot, the player answering with `typed`, on the
   // first seed from `from` whose last member is the leader; the seed, or 0.

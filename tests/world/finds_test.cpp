@@ -9,6 +9,7 @@
 #include "core/state.h"
 #include "items/state.h"
 #include "support/game_fixture.h"
+#include "world/encounter_fixture.h"
 #include "world/encounters.h"
 #include "world/loot_pile.h"
 #include "world/roll_script.h"
@@ -18,26 +19,17 @@ namespace {
 
 using test::Shows;
 
-class FindsTest : public test::GameTest {
+class FindsTest : public test::EncounterTest {
  protected:
   void SetUp() override {
-    GameTest::SetUp();
-    InRegion();
+    EncounterTest::SetUp();
+    InDesert();
   }
   // The player and region of every case (again after a death's reset).
-  static void InRegion() {
-    PlayerName = "Tess";
-    player_Level = 1;
-    player_Int = 10;
-    Region = 1;
-    RegionName = "Cinder Flats";
-    RegionType = "Desert";
-    RegionSubtype = "";
-    RegionLevel = 3;
-  }
+  static void InDesert() { InRegion("Cinder Flats", "Desert"); }
   void TearDown() override {
     ScriptCombatRolls({});
-    GameTest::TearDown();
+    EncounterTest::TearDown();
   }
   // A player no raider can hurt or outlast, with answers for every turn.
   void Overwhelming(const std::string& before) {
@@ -120,7 +112,7 @@ TEST_F(FindsTest, AMousetrapCoinCanKill) {
     const char* opening;
   };
   for (const Case& c : {Case{0, "The coin pile is"}, Case{1, "The coin was"}}) {
-    InRegion();
+    InDesert();
     RegionSubtype = "Trap";
     player_Hp = 5;
     Op_Name.clear();

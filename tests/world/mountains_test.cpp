@@ -10,6 +10,7 @@
 #include "items/state.h"
 #include "shell/game_reset.h"
 #include "support/game_fixture.h"
+#include "world/encounter_fixture.h"
 #include "support/text.h"
 #include "world/encounters.h"
 #include "world/loot_pile.h"
@@ -22,28 +23,17 @@ using test::CountOf;
 using test::MakeChampion;
 using test::Shows;
 
-class MountainsTest : public test::GameTest {
+class MountainsTest : public test::EncounterTest {
  protected:
   void SetUp() override {
-    GameTest::SetUp();
-    PlayerName = "Tess";
-    player_Level = 1;
-    player_Int = 10;
-    Region = 1;
-    RegionName = "Mount Mercy";
-    RegionType = "Mountains";
-    RegionSubtype = "";
-    RegionLevel = 3;
+    EncounterTest::SetUp();
+    InRegion("Mount Mercy", "Mountains");
     RegionSize = 10;
     AsciiGone = 1;
   }
   // Weapon blows for the champion's fights, then spare line breaks for the
   // waits that follow.
-  static std::string Blows(int n) {
-    std::string typed;
-    for (int k = 0; k < n; ++k) typed += "2\n";
-    return typed;
-  }
+  static std::string Blows(int n) { return Repeated("2\n", n); }
 };
 
 // The peak is reached exactly half-way through a Mountains region, and only
@@ -319,6 +309,30 @@ TEST_F(MountainsTest, MonkSpeaksAsOftenAsAsked) {
   TheMonk();
   EXPECT_EQ(TakeOutput(), "");
   EXPECT_EQ(Region, 1);
+}
+
+// The inventory's guitar loops on Loop1 and leaves it 0; the hermit's and the
+// monk's menus come back after it all the same: a refused $1 and a saying
+// each bring the prompt again.
+TEST_F(MountainsTest, GuitarFromTheInventoryKeepsTheMenusOpen) {
+  // Open the inventory, the guitar, play it, one riff, stop, close.
+  const std::string guitar = "0\n1\n1\n5\n0\n0\n";
+  struct Case { void (*encounter)(); const char* then; const char* prompt; };
+  for (const Case& c : {Case{&BeggingHermit, "1\n5\n", "1) Give him $1\n"},
+                        Case{&TheMonk, "3\n4\n", "1) Push him\n"}}) {
+    SCOPED_TRACE(c.prompt);
+    Region = 1;
+    player_Money = 0.5f;
+    WriteFile("Inventory.txt", "Guitar.3.8.2.1.14.Six strings.\n");
+    // The monk's find and his saying; the hermit rolls nothing here.
+    test::ScriptRolls({{9, 1}, {19, 2}});
+    SetInput(guitar + c.then);
+    c.encounter();
+    const std::string out = TakeOutput();
+    ASSERT_TRUE(Shows(out, "you are currently playing guitar")) << out;
+    EXPECT_EQ(CountOf(out, c.prompt), 3) << out;
+    EXPECT_EQ(Region, 0);
+  }
 }
 
 TEST_F(MountainsTest, MonkPushedOrFought) {

@@ -4,16 +4,17 @@
 
 #include "core/state.h"
 #include "support/game_fixture.h"
+#include "world/encounter_fixture.h"
 #include "world/encounters.h"
 #include "world/roll_script.h"
 
 namespace vh {
 namespace {
 
-class OmensTest : public test::GameTest {
+class OmensTest : public test::EncounterTest {
  protected:
   void SetUp() override {
-    GameTest::SetUp();
+    EncounterTest::SetUp();
     PlayerName = "Tess";
     player_Level = 1;
     RegionName = "Hollow Reach";

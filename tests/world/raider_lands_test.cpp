@@ -6,6 +6,7 @@
 #include "core/state.h"
 #include "items/state.h"
 #include "support/game_fixture.h"
+#include "world/encounter_fixture.h"
 #include "support/text.h"
 #include "world/encounter_table.h"
 #include "world/loot_pile.h"
@@ -23,18 +24,11 @@ constexpr int kGate = 91;
 constexpr int kSinkhole = 101;
 constexpr int kWall = 102;
 
-class RaiderLandsTest : public test::GameTest {
+class RaiderLandsTest : public test::EncounterTest {
  protected:
   void SetUp() override {
-    GameTest::SetUp();
-    PlayerName = "Tess";
-    player_Level = 1;
-    player_Int = 10;
-    Region = 1;
-    RegionName = "Ashfield";
-    RegionType = "Desert";
-    RegionSubtype = "";
-    RegionLevel = 5;
+    EncounterTest::SetUp();
+    InRegion("Ashfield", "Desert", "", 5);
     WriteFile("Items/RegionPlants.txt", "Grey-Ash Thistle.6.9.14.2.\nBitter Root.6.3.1.5.\n");
     FactName1 = "The Rust Fangs";
     FactName2 = "Ashfield Tribe";
@@ -44,11 +38,7 @@ class RaiderLandsTest : public test::GameTest {
     FactType3 = 0;
     FactPop1 = FactPop2 = FactPop3 = 50;
   }
-  static std::string Typed(const char* answer, int n) {
-    std::string typed;
-    for (int k = 0; k < n; ++k) typed += answer;
-    return typed;
-  }
+  static std::string Typed(const char* answer, int n) { return Repeated(answer, n); }
 };
 
 // ---- toll gate ----

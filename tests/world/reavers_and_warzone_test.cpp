@@ -6,6 +6,7 @@
 #include "core/state.h"
 #include "items/state.h"
 #include "support/game_fixture.h"
+#include "world/encounter_fixture.h"
 #include "support/text.h"
 #include "world/encounter_table.h"
 #include "world/loot_pile.h"
@@ -30,27 +31,16 @@ constexpr int kEggShells = 151;
 
 const std::string kPost = "you encounter a small toll post, there is a worn banner of a head with three eyes and ";
 
-class ReaversAndWarzoneTest : public test::GameTest {
+class ReaversAndWarzoneTest : public test::EncounterTest {
  protected:
   void SetUp() override {
-    GameTest::SetUp();
-    PlayerName = "Tess";
-    player_Level = 1;
-    player_Int = 10;
-    Region = 1;
-    RegionName = "Ashfield";
-    RegionType = "Desert";
-    RegionSubtype = "";
-    RegionLevel = 5;
+    EncounterTest::SetUp();
+    InRegion("Ashfield", "Desert", "", 5);
     WriteFile("Items/RegionPlants.txt", "Grey-Ash Thistle.6.9.14.2.\nBitter Root.6.3.1.5.\n");
     FactA = "Iron Legion";
     FactB = "The Red Brigade";
   }
-  static std::string Typed(const char* answer, int n) {
-    std::string typed;
-    for (int k = 0; k < n; ++k) typed += answer;
-    return typed;
-  }
+  static std::string Typed(const char* answer, int n) { return Repeated(answer, n); }
 };
 
 // ---- reaver toll post ----

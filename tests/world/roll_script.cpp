@@ -33,7 +33,10 @@ void NextRandIs(int value) {
 }
 
 unsigned int ScriptRolls(std::initializer_list<std::pair<int, int>> rolls) {
-  const std::vector<std::pair<int, int>> wanted(rolls);
+  return ScriptRolls(std::vector<std::pair<int, int>>(rolls));
+}
+
+unsigned int ScriptRolls(const std::vector<std::pair<int, int>>& wanted) {
   for (std::uint32_t seed = 0; seed < 50'000'000u; ++seed) {
     std::uint32_t state = seed;
     bool fits = true;

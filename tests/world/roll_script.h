@@ -3,6 +3,7 @@
 // rolls to come give the results a test needs.
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 namespace vh::test {
 
@@ -14,5 +15,7 @@ void NextRandIs(int value);
 // below the search bound fits (keep the product of the bounds modest).
 // Returns the seed, so that a test can play the same rolls twice.
 unsigned int ScriptRolls(std::initializer_list<std::pair<int, int>> rolls);
+// The same for rolls held in a table row.
+unsigned int ScriptRolls(const std::vector<std::pair<int, int>>& rolls);
 
 }  // namespace vh::test

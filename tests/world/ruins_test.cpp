@@ -15,6 +15,7 @@
 #include "platform/random.h"
 #include "steps/encounter_steps.h"
 #include "support/game_fixture.h"
+#include "world/encounter_fixture.h"
 #include "support/item_lines.h"
 #include "support/text.h"
 #include "world/encounters.h"
@@ -31,25 +32,14 @@ using test::Shows;
 
 constexpr const char* kWait = "Press any key to continue . . . \n";
 
-class RuinsTest : public test::GameTest {
+class RuinsTest : public test::EncounterTest {
  protected:
   void SetUp() override {
-    GameTest::SetUp();
-    PlayerName = "Tess";
-    player_Level = 1;
-    player_Int = 10;
-    Region = 1;
-    RegionName = "Glass Row";
-    RegionType = "City-Ruins";
-    RegionSubtype = "";
-    RegionLevel = 4;
+    EncounterTest::SetUp();
+    InRegion("Glass Row", "City-Ruins", "", 4);
     AsciiGone = 1;
   }
-  static std::string Blows(int n) {
-    std::string typed;
-    for (int k = 0; k < n; ++k) typed += "2\n";
-    return typed;
-  }
+  static std::string Blows(int n) { return Repeated("2\n", n); }
   // What the encounter printed after its status header.
   static std::string AfterHeader(const std::string& out) {
     const std::string tail = "Explored)\n";
@@ -772,6 +762,29 @@ TEST_F(RuinsTest, TeepeeFightsAndFinds) {
     EXPECT_GE(items, 2u);
     EXPECT_LE(items, 6u);
   }
+}
+
+// A kick fight (the mad man, the children) leaves its last combat roll in
+// Randomiser; one that leaves 2 there, the search's number, must still not
+// run the search table. Seeds are walked until a kick fight has left 2.
+TEST_F(RuinsTest, TeepeeKickFightLeavingTwoNeverRunsTheSearch) {
+  MakeChampion();
+  bool told = false;
+  for (unsigned int seed = 0; seed < 5000 && !told; ++seed) {
+    Seed(seed);
+    if (platform::Rand() % 10 > 1) continue;  // the kick's roll: 0 or 1 is a fight
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    Seed(seed);
+    Region = 1;
+    SetInput("1\n" + Blows(6) + "\n");
+    RubbleTeepee();
+    const std::string out = TakeOutput();
+    ASSERT_TRUE(Shows(out, "you killed the ")) << out;
+    EXPECT_FALSE(Shows(out, "you look inside")) << out;
+    EXPECT_EQ(Region, 0);
+    told = Randomiser == 2;
+  }
+  EXPECT_TRUE(told) << "no kick fight left 2 in Randomiser, so the case does not tell";
 }
 
 TEST_F(RuinsTest, TeepeeSpikeTrapAndLandmine) {

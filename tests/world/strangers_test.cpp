@@ -11,6 +11,7 @@
 #include "items/state.h"
 #include "shell/game_reset.h"
 #include "support/game_fixture.h"
+#include "world/encounter_fixture.h"
 #include "world/encounters.h"
 #include "world/roll_script.h"
 #include "world/state.h"
@@ -21,18 +22,11 @@ namespace {
 using test::Shows;
 using test::MakeChampion;
 
-class StrangersTest : public test::GameTest {
+class StrangersTest : public test::EncounterTest {
  protected:
   void SetUp() override {
-    GameTest::SetUp();
-    PlayerName = "Tess";
-    player_Level = 1;
-    player_Int = 10;
-    Region = 1;
-    RegionName = "Cinder Flats";
-    RegionType = "Desert";
-    RegionSubtype = "";
-    RegionLevel = 3;
+    EncounterTest::SetUp();
+    InRegion("Cinder Flats", "Desert");
     AsciiGone = 1;
   }
 };

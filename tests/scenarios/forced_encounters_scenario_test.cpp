@@ -1,13 +1,14 @@
-// The faction patrols, the raider lands, the reaver toll post and the war's
-// traces played through a pipe: the developer prompt forces their numbers
-// region after region (a region exit now and then moves on to the next), the
-// answers in between are random. The run must end without a crash or a hang,
-// and every item file line it leaves must be well formed.
+// Families of encounters played through a pipe: the developer prompt forces
+// their numbers region after region (a region exit now and then moves on to
+// the next), the answers in between are random. A run must end without a
+// crash or a hang after two hundred regions of every type and level, with
+// every item file line it leaves well formed and the family's screens seen.
 #include <gtest/gtest.h>
 
 #include <random>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "support/item_lines.h"
 #include "support/scenario.h"
@@ -16,15 +17,13 @@
 namespace vh {
 namespace {
 
-constexpr int kNumbers[] = {84, 85, 86, 91, 101, 102, 144, 145, 146, 147, 148, 150, 151};
-
-std::string PipeInput(unsigned int seed, int chunks) {
+std::string PipeInput(const std::vector<int>& numbers, unsigned int seed, int chunks) {
   std::mt19937 pick(seed);
   std::string input = "616\n1\nPipe\n";
   for (int n = 0; n < chunks; ++n) {
     const int kind = static_cast<int>(pick() % 100);
     if (kind < 50) {
-      input += std::to_string(kNumbers[pick() % std::size(kNumbers)]) + "\n";
+      input += std::to_string(numbers[pick() % numbers.size()]) + "\n";
       const int answers = static_cast<int>(pick() % 4);
       for (int k = 0; k < answers; ++k) input += std::to_string(pick() % 4) + "\n";
     } else if (kind < 75) {
@@ -42,11 +41,38 @@ std::string PipeInput(unsigned int seed, int chunks) {
   return input;
 }
 
-TEST(FactionsAndWarzoneScenario, TwoHundredRegionsOfForcedEncounters) {
+struct Family {
+  const char* name;
+  std::vector<int> numbers;
+  unsigned int seed;
+  int chunks;  // enough answers for two hundred regions
+  std::vector<const char*> seen;
+};
+
+const Family kFamilies[] = {
+    {"FactionsAndWarzone",
+     {84, 85, 86, 91, 101, 102, 144, 145, 146, 147, 148, 150, 151},
+     24,
+     14000,
+     {"You encounter a patrol of ", "You pass a toll gate", "You find a sinkhole full of ", "You come across a ",
+      "you encounter a small toll post", "watchtower", "You pass by a completely collapsed fallout shelter",
+      "egg shells in a small ditch"}},
+    {"WanderersAndLetters",
+     {92, 103, 105, 152, 156, 162, 167},
+     25,
+     12000,
+     {"Cockroach racing ring", "A man in straight white shorts", "desert Oasis", "the Waremaster",
+      "travelling wasteland bard"}},
+};
+
+class ForcedEncountersScenario : public testing::TestWithParam<Family> {};
+
+TEST_P(ForcedEncountersScenario, TwoHundredRegions) {
+  const Family& family = GetParam();
   test::Scenario run;
-  run.seed = 24;
+  run.seed = family.seed;
   run.timeout_seconds = 120;
-  run.input = PipeInput(24, 12000);
+  run.input = PipeInput(family.numbers, family.seed, family.chunks);
   const test::ScenarioResult result = run.Run();
   ASSERT_NE(result.exit_code, -2) << "the run hung";
   EXPECT_TRUE(result.exit_code == 0 || result.exit_code == 1 || result.exit_code == 2)
@@ -71,12 +97,11 @@ TEST(FactionsAndWarzoneScenario, TwoHundredRegionsOfForcedEncounters) {
     EXPECT_TRUE(result.Shows("(Level " + std::to_string(level) + " ")) << "level " << level;
   }
   // And the encounters themselves were met.
-  for (const char* seen : {"You encounter a patrol of ", "You pass a toll gate", "You find a sinkhole full of ",
-                           "You come across a ", "you encounter a small toll post", "watchtower",
-                           "You pass by a completely collapsed fallout shelter", "egg shells in a small ditch"}) {
-    EXPECT_TRUE(result.Shows(seen)) << seen;
-  }
+  for (const char* seen : family.seen) EXPECT_TRUE(result.Shows(seen)) << seen;
 }
+
+INSTANTIATE_TEST_SUITE_P(Families, ForcedEncountersScenario, testing::ValuesIn(kFamilies),
+                         [](const testing::TestParamInfo<Family>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace vh
