@@ -267,15 +267,19 @@ bool Fight() {
   return Flee == 0;
 }
 
+namespace {
+// Whatever ends a group fight, a raised raider count (the surrender offer)
+// does not leak into later fights, unless the caller keeps it.
+struct RaiderCountEnds {
+  bool ends;
+  ~RaiderCountEnds() {
+    if (ends) Op_Raider = 0;
+  }
+};
+}  // namespace
+
 bool GroupFight(int members, bool clear, const std::function<void()>& last_member, RaiderCount raider_count) {
-  // Whatever ends the fight, a raised raider count (the surrender offer) does
-  // not leak into later fights, unless the caller keeps it.
-  struct RaiderCountEnds {
-    bool ends;
-    ~RaiderCountEnds() {
-      if (ends) Op_Raider = 0;
-    }
-  } raider_count_ends{raider_count == RaiderCount::kEnds};
+  const RaiderCountEnds raider_count_ends{raider_count == RaiderCount::kEnds};
   EncounterPop = members;
   while (EncounterPop != 0) {
     if (EncounterPop == 1 && last_member) last_member();
@@ -292,12 +296,7 @@ bool GroupFight(int members, bool clear, const std::function<void()>& last_membe
 
 bool FightEachAfresh(int members, const std::function<void()>& make_member, const std::function<void()>& on_win,
                      const std::function<void()>& on_flight, RaiderCount raider_count) {
-  struct RaiderCountEnds {
-    bool ends;
-    ~RaiderCountEnds() {
-      if (ends) Op_Raider = 0;
-    }
-  } raider_count_ends{raider_count == RaiderCount::kEnds};
+  const RaiderCountEnds raider_count_ends{raider_count == RaiderCount::kEnds};
   EncounterPop = members;
   while (EncounterPop != 0) {
     make_member();

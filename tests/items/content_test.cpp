@@ -104,6 +104,14 @@ TEST(ShippedContent, EveryBookHasItsText) {
   EXPECT_TRUE(long_book) << "no book runs past the first screen";
 }
 
+// The hidden edition that starts a life with the joke items (title code 58)
+// hands over a book titled "Quillibar"; reading it needs its text too.
+TEST(ShippedContent, JokeEditionBookHasItsText) {
+  std::string path = BookTextPath("Quillibar");
+  ASSERT_FALSE(path.empty());
+  EXPECT_FALSE(Records(path).empty());
+}
+
 const std::vector<std::string> kProducts = {"Cardboard", "Bong",     "Snowglobe",  "Toy",            "Gnome",
                                             "Die",       "Whistle",  "Cog",        "Music Box",      "Sprocket",
                                             "Ornament",  "Chopsticks", "Bracelet Charm", "Belt Buckle", "Bust",
@@ -130,6 +138,11 @@ TEST(ShippedContent, MiscItemsCoverEveryUseAndProduct) {
       EXPECT_GE(magnitude, 1) << record;
     }
     if (cond == 1) conditioned_types.insert(N(f[2]));
+    // A condition's clause joins the description after ", it": a closing
+    // full stop would read "... the end., it is rusty".
+    if (cond == 1) {
+      EXPECT_TRUE(f[6].empty() || f[6].back() != '.') << "description ends in a full stop: " << record;
+    }
     for (const std::string& product : kProducts) {
       if (name.find(product) != std::string::npos) products.insert(product);
       // The factory check and the loot roll must agree: a product word may

@@ -13,6 +13,7 @@
 #include "support/game_fixture.h"
 #include "support/text.h"
 #include "world/encounter_fixture.h"
+#include "steps/encounter_steps.h"
 #include "world/encounters.h"
 #include "world/explore_loop.h"
 #include "world/loot_pile.h"
@@ -306,6 +307,44 @@ TEST_F(DesertFarTest, SandstormOutcomes) {
     EXPECT_EQ(RegionExplored, c.roll == 0 ? 1 : 4);
     EXPECT_EQ(Region, 1);
   }
+}
+
+// The storm's roll comes between its two headers; a drugged header draws a
+// colour into Randomiser for every role it sets, and the storm keeps its own.
+TEST_F(DesertFarTest, SandstormKeepsItsRollThroughADruggedHeader) {
+  const char* const outcomes[] = {
+      "[Explored Region areas reset]\n[-5 hp]\n", "[Explored Region areas reset]\nPress any key",
+      "You manage to ride out the storm unharmed\n", "You manage to ride out the storm unharmed\n",
+      "You manage to ride out the storm unharmed\n", "You manage to ride out the storm unharmed\n",
+      "You manage to ride out the storm unharmed\n", "cutting you\n[-5 hp]\n",
+      "cutting you\n[-5 hp]\n", "cutting you\n[-5 hp]\n",
+  };
+  int told = 0;
+  for (unsigned int seed = 1; seed <= 12; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    // The roll the storm draws: what follows one drugged header.
+    Drugged = 1;
+    DruggedCount = 50;
+    Seed(seed);
+    Frame();
+    const int roll = Roll(10);
+    TakeOutput();
+
+    DruggedCount = 50;
+    player_Hp = 50;
+    RegionExplored = 4;
+    Region = 1;
+    Seed(seed);
+    DesertSandstorm();
+    const std::string out = TakeOutput();
+    const size_t second_screen = out.find("storm hit you\n");
+    ASSERT_NE(second_screen, std::string::npos) << out;
+    EXPECT_TRUE(Shows(out.substr(second_screen), outcomes[roll])) << roll << "\n" << out;
+    EXPECT_EQ(RegionExplored, roll <= 1 ? 1 : 4);
+    EXPECT_EQ(player_Hp, roll == 0 || roll >= 7 ? 45 : 50);
+    if (Randomiser % 10 != roll) ++told;
+  }
+  EXPECT_GT(told, 0) << "the header must have moved Randomiser for these cases to tell";
 }
 
 TEST_F(DesertFarTest, SandmanAmbushFledThreeTimesEndsAfterThreeFights) {
