@@ -93,9 +93,9 @@ t_game, t_hello = side_by_side(([vharne], title, subprocess.DEVNULL, None, False
                                (hello, title, subprocess.DEVNULL, None, False), 41)
 print(f"start-up, sound off:      {t_game * 1000:8.2f} ms   hello-world {t_hello * 1000:8.2f} ms   ratio {t_game / t_hello:5.2f}")
 
-# Developer mode: 10,000 passes of an encounter that is not built yet.
+# Developer mode: 10,000 passes of an empty encounter number.
 dev = os.path.join(work, "dev.in")
-open(dev, "w").write("616\n1\nBench\n1\n2\n" + "40\n" * 10000)
+open(dev, "w").write("616\n1\nBench\n1\n2\n" + "10\n" * 10000)
 t_game, t_floor, size = write_floor("dev", dev, 15)
 print(f"10,000 developer passes:  {t_game * 1000:8.2f} ms   write floor {t_floor * 1000:8.2f} ms   ratio {t_game / t_floor:5.2f}   ({size} bytes)")
 
