@@ -12,7 +12,7 @@
 #include "items/state.h"
 #include "support/game_fixture.h"
 #include "support/text.h"
-#include "world/encounter_fixture.h"
+#include "world/desert_fixture.h"
 #include "steps/encounter_steps.h"
 #include "world/encounters.h"
 #include "world/explore_loop.h"
@@ -27,19 +27,8 @@ using test::CountOf;
 using test::Shows;
 
 
-class DesertFarTest : public test::EncounterTest {
+class DesertFarTest : public test::DesertEncounterTest {
  protected:
-  void SetUp() override {
-    EncounterTest::SetUp();
-    InRegion("Cinder Flats", "Desert");
-    RegionSize = 10;
-    AsciiGone = 1;
-    WriteFile("Items/RegionPlants.txt", "Bitter Root.6.3.1.5.\n");
-  }
-  static void MakeRunner() {
-    MakeChampion();
-    Escapist = 100000;
-  }
   void NomadsIn(int slot, int pop) {
     FactType1 = FactType2 = FactType3 = 0;
     (slot == 1 ? FactType1 : slot == 2 ? FactType2 : FactType3) = 1;

@@ -13,7 +13,7 @@
 #include "names/state.h"
 #include "support/game_fixture.h"
 #include "support/text.h"
-#include "world/encounter_fixture.h"
+#include "world/desert_fixture.h"
 #include "world/encounters.h"
 #include "world/loot_pile.h"
 #include "world/roll_script.h"
@@ -26,21 +26,7 @@ using test::CountOf;
 using test::Shows;
 
 
-class DesertTest : public test::EncounterTest {
- protected:
-  void SetUp() override {
-    EncounterTest::SetUp();
-    InRegion("Cinder Flats", "Desert");
-    RegionSize = 10;
-    AsciiGone = 1;
-    WriteFile("Items/RegionPlants.txt", "Bitter Root.6.3.1.5.\n");
-  }
-  // A champion who flees every fight at the first try.
-  static void MakeRunner() {
-    MakeChampion();
-    Escapist = 100000;
-  }
-};
+class DesertTest : public test::DesertEncounterTest {};
 
 // ---- the footprints ----
 

@@ -10,6 +10,7 @@
 #include "core/control.h"
 #include "core/state.h"
 #include "support/game_fixture.h"
+#include "world/encounter_fixture.h"
 #include "support/text.h"
 #include "steps/encounter_steps.h"
 #include "world/encounters.h"
@@ -22,28 +23,18 @@ using test::CountOf;
 using test::MakeChampion;
 using test::Shows;
 
-class MailHuntersOasisTest : public test::GameTest {
+class MailHuntersOasisTest : public test::EncounterTest {
  protected:
   void SetUp() override {
-    GameTest::SetUp();
-    PlayerName = "Tess";
-    player_Level = 1;
-    Region = 1;
-    RegionName = "Dust Sea";
-    RegionType = "Desert";
-    RegionSubtype = "";
-    RegionLevel = 3;
+    EncounterTest::SetUp();
+    InRegion("Dust Sea", "Desert");
     AsciiGone = 1;
   }
   void TearDown() override {
     SetItemFileRenameForTests(nullptr);
-    GameTest::TearDown();
+    EncounterTest::TearDown();
   }
-  static std::string Typed(const std::string& answer, int n) {
-    std::string typed;
-    for (int k = 0; k < n; ++k) typed += answer + "\n";
-    return typed;
-  }
+  static std::string Typed(const std::string& answer, int n) { return Repeated(answer + "\n", n); }
   // A player the hunters come for.
   void Hunted() {
     MakeChampion();

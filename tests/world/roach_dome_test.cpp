@@ -8,6 +8,7 @@
 #include "platform/numbers.h"
 #include "core/state.h"
 #include "support/game_fixture.h"
+#include "world/encounter_fixture.h"
 #include "support/text.h"
 #include "world/encounters.h"
 #include "world/roach_dome.h"
@@ -20,28 +21,18 @@ using test::CountOf;
 using test::MakeChampion;
 using test::Shows;
 
-class RoachDomeTest : public test::GameTest {
+class RoachDomeTest : public test::EncounterTest {
  protected:
   void SetUp() override {
-    GameTest::SetUp();
-    PlayerName = "Tess";
-    player_Level = 1;
-    Region = 1;
-    RegionName = "Rustmire";
-    RegionType = "Desert";
-    RegionSubtype = "";
-    RegionLevel = 1;
+    EncounterTest::SetUp();
+    InRegion("Rustmire", "Desert", "", 1);
     AsciiGone = 1;
   }
   void TearDown() override {
     platform::ResetConsoleFormat();
-    GameTest::TearDown();
+    EncounterTest::TearDown();
   }
-  static std::string Typed(const std::string& answer, int n) {
-    std::string typed;
-    for (int k = 0; k < n; ++k) typed += answer + "\n";
-    return typed;
-  }
+  static std::string Typed(const std::string& answer, int n) { return Repeated(answer + "\n", n); }
 };
 
 // ---- the bet ----

@@ -12,6 +12,7 @@
 #include "platform/sound.h"
 #include "core/state.h"
 #include "support/game_fixture.h"
+#include "world/encounter_fixture.h"
 #include "support/text.h"
 #include "world/encounters.h"
 #include "world/roll_script.h"
@@ -23,17 +24,11 @@ using test::CountOf;
 using test::MakeChampion;
 using test::Shows;
 
-class WanderersTest : public test::GameTest {
+class WanderersTest : public test::EncounterTest {
  protected:
   void SetUp() override {
-    GameTest::SetUp();
-    PlayerName = "Tess";
-    player_Level = 1;
-    Region = 1;
-    RegionName = "Glass Reach";
-    RegionType = "City-Ruins";
-    RegionSubtype = "";
-    RegionLevel = 3;
+    EncounterTest::SetUp();
+    InRegion("Glass Reach", "City-Ruins");
     AsciiGone = 1;
   }
   std::vector<std::string> Loot() {
