@@ -20,6 +20,7 @@
 #include "support/game_fixture.h"
 #include "world/encounter_fixture.h"
 #include "support/item_lines.h"
+#include "support/random_answers.h"
 #include "support/text.h"
 #include "world/encounter_table.h"
 #include "world/encounters.h"
@@ -799,28 +800,6 @@ TEST_F(CityStreetsTest, WeakKindsInTheWorstBandsStillEnd) {
 
 // ---- a long run of City-Ruins regions ----
 
-// Random answers as a player might type them: mostly small menu numbers, now
-// and then the inventory, a blank or something unreadable.
-std::string RandomAnswers(std::mt19937& pick, int answers) {
-  std::string input;
-  for (int n = 0; n < answers; ++n) {
-    const int kind = static_cast<int>(pick() % 100);
-    if (kind < 70) {
-      input += std::to_string(1 + pick() % 4);
-    } else if (kind < 80) {
-      input += "0";
-    } else if (kind < 90) {
-      input += std::to_string(pick() % 8);
-    } else if (kind < 95) {
-      input += "";
-    } else {
-      input += "x";
-    }
-    input += "\n";
-  }
-  return input;
-}
-
 // Each region is played by the exploration itself in developer mode: every
 // pass is asked for a street encounter, random answers follow, and whatever
 // they leave over is read by the next prompts as a player's typing would be.
@@ -856,7 +835,7 @@ TEST_F(CityStreetsTest, TwoHundredRegionsOfStreetsWithRandomAnswers) {
     Seed(static_cast<unsigned int>(9000 + r));
     std::string input;
     for (int pass = 0; pass < 12; ++pass) {
-      input += std::to_string(family[pick() % 10]) + "\n" + RandomAnswers(pick, 14);
+      input += std::to_string(family[pick() % 10]) + "\n" + test::RandomAnswers(pick, 14);
     }
     SetInput(input);
     SCOPED_TRACE("region " + std::to_string(r));

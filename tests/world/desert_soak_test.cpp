@@ -16,33 +16,12 @@
 #include "shell/game_reset.h"
 #include "support/game_fixture.h"
 #include "support/item_lines.h"
+#include "support/random_answers.h"
 #include "world/encounter_table.h"
 #include "world/explore_loop.h"
 
 namespace vh {
 namespace {
-
-// Mostly small menu numbers; now and then the inventory, a blank line or
-// something unreadable.
-std::string RandomAnswers(std::mt19937& pick, int answers) {
-  std::string input;
-  for (int n = 0; n < answers; ++n) {
-    const int kind = static_cast<int>(pick() % 100);
-    if (kind < 65) {
-      input += std::to_string(1 + pick() % 3);
-    } else if (kind < 80) {
-      input += std::to_string(pick() % 7);
-    } else if (kind < 88) {
-      input += "0";
-    } else if (kind < 95) {
-      input += "";
-    } else {
-      input += "x";
-    }
-    input += "\n";
-  }
-  return input;
-}
 
 class DesertSoakTest : public test::GameTest {};
 
@@ -76,7 +55,7 @@ TEST_F(DesertSoakTest, RandomAnswersInDesertRegionsOfEverySubtype) {
       FactName3 = "Wandering Ash";
       FactPop1 = FactPop2 = FactPop3 = static_cast<int>(pick() % 4);
     }
-    SetInput(RandomAnswers(pick, 300));
+    SetInput(test::RandomAnswers(pick, 300));
     try {
       // At most a few hundred passes: the answers run out long before.
       for (int pass = 0; pass < 400 && Region == 1; ++pass) {

@@ -14,34 +14,11 @@
 #include "shell/game_reset.h"
 #include "support/game_fixture.h"
 #include "support/item_lines.h"
+#include "support/random_answers.h"
 #include "world/explore.h"
 
 namespace vh {
 namespace {
-
-// Mostly small menu numbers, now and then the inventory, a blank line,
-// something unreadable or a guitar note.
-std::string RandomAnswers(std::mt19937& pick, int answers) {
-  std::string input;
-  for (int n = 0; n < answers; ++n) {
-    const int kind = static_cast<int>(pick() % 100);
-    if (kind < 65) {
-      input += std::to_string(1 + pick() % 4);
-    } else if (kind < 75) {
-      input += std::to_string(pick() % 6);
-    } else if (kind < 82) {
-      input += "0";
-    } else if (kind < 88) {
-      input += "";
-    } else if (kind < 91) {
-      input += "x";
-    } else {
-      input += std::to_string(1 + pick() % 29);
-    }
-    input += "\n";
-  }
-  return input;
-}
 
 class HighRegionsRunTest : public test::GameTest {};
 
@@ -64,7 +41,7 @@ TEST_F(HighRegionsRunTest, TwoHundredRegionsWithRandomAnswers) {
     RegionSize = 2 + static_cast<int>(pick() % 5);
     RegionExplored = 0;
     Seed(static_cast<unsigned>(n) + 1);
-    SetInput(RandomAnswers(pick, 300));
+    SetInput(test::RandomAnswers(pick, 300));
     TakeOutput();
     try {
       Explore();
