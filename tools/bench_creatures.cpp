@@ -17,10 +17,10 @@
 
 #include "combat/creatures.h"
 #include "combat/state.h"
+#include "core/state.h"
 #include "platform/console.h"
 #include "platform/random.h"
-#include "core/state.h"
-#include "shell/game_reset.h"
+#include "player/game_reset.h"
 
 namespace {
 

@@ -1,5 +1,4 @@
 #include "combat/battle.h"
-#include "shell/lasting_effects.h"
 
 #include <string>
 
@@ -8,13 +7,13 @@
 #include "combat/state.h"
 #include "core/screens.h"
 #include "core/state.h"
-#include "inventory/inventory.h"
 #include "inventory/state.h"
 #include "names/names.h"
 #include "names/state.h"
 #include "platform/numbers.h"
-#include "shell/game_over.h"
-#include "shell/sound_control.h"
+#include "player/game_over.h"
+#include "player/lasting_effects.h"
+#include "player/sound_control.h"
 
 namespace vh {
 
@@ -149,7 +148,7 @@ void PlayerAction(int choice, Names& portrait) {
       break;
     case kInventory:
       InventoryQuit = 1;
-      Inventory();
+      OpenInventory();
       break;
     default:
       break;

@@ -150,6 +150,11 @@ void DressCreature() {
 
 }  // namespace
 
+void CreatureNameOnly() {
+  MonsterNameOnly = 1;
+  MonsterGenerator();
+}
+
 void MonsterGenerator() {
   bool running = true;
   int passes = 0;

@@ -2,6 +2,9 @@
 namespace vh {
 // Fills the opponent record with a creature fitting the region.
 void MonsterGenerator();
+// A creature's name alone, in Op_Name: the name-only request, which
+// overwrites the rest of the opponent record as well.
+void CreatureNameOnly();
 // MonsterGenerator with the kind forced, the dog (kind 0) included:
 // ForceMonster 0 means any kind, so a site that wants a dog asks this way.
 void MonsterOfKind(int kind);

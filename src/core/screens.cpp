@@ -135,6 +135,10 @@ void SetInventoryHooks(void (*open_inventory)(), void (*status_header)()) {
   g_status_header = status_header;
 }
 
+void OpenInventory() {
+  if (g_open_inventory != nullptr) g_open_inventory();
+}
+
 void Input() {
   Con() << "\n0) Inventory\n";
   int value = 0;
@@ -145,7 +149,7 @@ void Input() {
   }
   Randomiser = value;
   if (Randomiser == 0) {
-    if (g_open_inventory != nullptr) g_open_inventory();
+    OpenInventory();
     Cls();
     if (g_status_header != nullptr) g_status_header();
     Randomiser = 0;

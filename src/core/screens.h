@@ -42,6 +42,9 @@ void Input();
 // What the inventory choice runs: the inventory screen, then the status
 // header. Both live above the core, so the start-up installs them.
 void SetInventoryHooks(void (*open_inventory)(), void (*status_header)());
+// The installed inventory screen, for the folders below it (a fight's
+// inventory choice); nothing while none is installed.
+void OpenInventory();
 // The whole choice prompt for callers that print their options first and
 // then loop: sets MinInput 1, MaxInput max_option, calls Input.
 void ChoiceInput(int max_option);

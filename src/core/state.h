@@ -1,5 +1,5 @@
 #pragma once
-// The shared game state of the shell: the player record, perks, mutations,
+// The shared game state: the player record, perks, mutations,
 // the equipped weapon, the region record and factions, request flags, hidden
 // modes, settings, run statistics, parameters and scratch variables. Every
 // subsystem reads and writes these directly.
@@ -225,7 +225,7 @@ using std::string;
 
 VH_SHELL_STATE(VH_STATE_DECLARE)
 
-// The core's own pair of resets; shell/game_reset.h runs every subsystem's.
+// The core's own pair of resets; player/game_reset.h runs every subsystem's.
 void ResetShellStart();
 void ResetShellDeath();
 

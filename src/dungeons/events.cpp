@@ -19,8 +19,8 @@
 #include "items/loot.h"
 #include "items/state.h"
 #include "platform/numbers.h"
-#include "shell/game_over.h"
-#include "shell/mutation.h"
+#include "player/game_over.h"
+#include "player/mutation.h"
 #include "steps/encounter_steps.h"
 
 namespace vh {

@@ -19,9 +19,9 @@
 #include "items/loot.h"
 #include "items/state.h"
 #include "platform/numbers.h"
+#include "player/header.h"
+#include "player/sound_control.h"
 #include "settlements/state.h"
-#include "shell/header.h"
-#include "shell/sound_control.h"
 #include "steps/encounter_steps.h"
 
 namespace vh {

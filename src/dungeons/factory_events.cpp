@@ -5,16 +5,16 @@
 #include "combat/battle.h"
 #include "combat/combat_roll.h"
 #include "combat/creatures.h"
-#include "combat/locks.h"
 #include "combat/state.h"
 #include "core/screens.h"
 #include "core/state.h"
 #include "dungeons/events.h"
+#include "dungeons/locks.h"
 #include "dungeons/steps.h"
 #include "inventory/inventory.h"
 #include "items/loot.h"
 #include "items/state.h"
-#include "shell/header.h"
+#include "player/header.h"
 #include "steps/encounter_steps.h"
 
 namespace vh::dungeon {

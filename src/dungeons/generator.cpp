@@ -5,17 +5,17 @@
 
 #include "combat/combat_roll.h"
 #include "combat/creatures.h"
-#include "combat/locks.h"
 #include "combat/state.h"
 #include "core/screens.h"
 #include "core/state.h"
 #include "dungeons/dungeons.h"
+#include "dungeons/locks.h"
 #include "dungeons/steps.h"
 #include "items/loot.h"
 #include "items/state.h"
 #include "names/names.h"
 #include "platform/numbers.h"
-#include "shell/header.h"
+#include "player/header.h"
 #include "steps/encounter_steps.h"
 
 namespace vh {

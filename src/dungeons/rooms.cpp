@@ -4,16 +4,16 @@
 #include <vector>
 
 #include "combat/combat_roll.h"
-#include "combat/locks.h"
 #include "combat/state.h"
 #include "core/screens.h"
 #include "core/state.h"
 #include "dungeons/dungeons.h"
 #include "dungeons/events.h"
+#include "dungeons/locks.h"
 #include "dungeons/steps.h"
 #include "inventory/inventory.h"
-#include "inventory/item_files.h"
 #include "inventory/state.h"
+#include "items/item_files.h"
 #include "items/item_line.h"
 #include "items/loot.h"
 #include "items/state.h"

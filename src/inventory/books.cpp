@@ -6,9 +6,9 @@
 
 #include "core/screens.h"
 #include "core/state.h"
-#include "inventory/item_files.h"
 #include "inventory/item_screens.h"
 #include "inventory/misc_uses.h"
+#include "items/item_files.h"
 #include "items/item_line.h"
 #include "items/state.h"
 #include "platform/files.h"

@@ -5,14 +5,14 @@
 #include "core/roll.h"
 #include "core/screens.h"
 #include "core/state.h"
-#include "inventory/item_files.h"
 #include "inventory/item_screens.h"
 #include "inventory/state.h"
+#include "items/item_files.h"
 #include "items/item_line.h"
 #include "items/state.h"
 #include "platform/input.h"
 #include "platform/numbers.h"
-#include "shell/mutation.h"
+#include "player/mutation.h"
 
 namespace vh {
 

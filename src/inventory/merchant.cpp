@@ -13,15 +13,15 @@
 #include "core/screens.h"
 #include "core/state.h"
 #include "inventory/inventory.h"
-#include "inventory/item_files.h"
 #include "inventory/state.h"
 #include "inventory/trade.h"
+#include "items/item_files.h"
 #include "items/loot.h"
 #include "items/state.h"
 #include "names/names.h"
 #include "names/state.h"
 #include "platform/numbers.h"
-#include "shell/header.h"
+#include "player/header.h"
 
 namespace vh {
 

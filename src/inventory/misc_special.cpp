@@ -10,14 +10,14 @@
 #include "core/screens.h"
 #include "core/state.h"
 #include "inventory/inventory.h"
-#include "inventory/item_files.h"
 #include "inventory/misc_uses.h"
 #include "inventory/state.h"
+#include "items/item_files.h"
 #include "items/loot.h"
 #include "items/state.h"
 #include "platform/numbers.h"
-#include "shell/game_over.h"
-#include "shell/sound_control.h"
+#include "player/game_over.h"
+#include "player/sound_control.h"
 
 namespace vh {
 

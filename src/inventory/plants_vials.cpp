@@ -6,16 +6,16 @@
 #include "combat/state.h"
 #include "core/screens.h"
 #include "core/state.h"
-#include "inventory/item_files.h"
 #include "inventory/item_screens.h"
 #include "inventory/misc_uses.h"
 #include "inventory/plant_effects.h"
 #include "inventory/state.h"
+#include "items/item_files.h"
 #include "items/item_line.h"
 #include "items/state.h"
 #include "platform/numbers.h"
-#include "shell/game_over.h"
-#include "shell/mutation.h"
+#include "player/game_over.h"
+#include "player/mutation.h"
 
 namespace vh {
 

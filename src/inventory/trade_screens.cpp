@@ -6,14 +6,14 @@
 
 #include "core/screens.h"
 #include "core/state.h"
-#include "inventory/item_files.h"
 #include "inventory/item_listing.h"
 #include "inventory/state.h"
 #include "inventory/trade.h"
+#include "items/item_files.h"
 #include "items/item_line.h"
 #include "items/state.h"
 #include "platform/numbers.h"
-#include "shell/header.h"
+#include "player/header.h"
 
 namespace vh {
 

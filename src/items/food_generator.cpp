@@ -1,8 +1,8 @@
 #include <string>
 #include <vector>
 
+#include "core/content_files.h"
 #include "core/roll.h"
-#include "items/content_files.h"
 #include "items/generators.h"
 #include "items/record_draws.h"
 #include "items/state.h"

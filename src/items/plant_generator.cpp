@@ -1,9 +1,9 @@
 #include <string>
 #include <vector>
 
+#include "core/content_files.h"
 #include "core/roll.h"
 #include "core/state.h"
-#include "items/content_files.h"
 #include "items/generators.h"
 #include "items/item_line.h"
 #include "items/record_draws.h"

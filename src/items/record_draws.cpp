@@ -1,6 +1,6 @@
 #include "items/record_draws.h"
 
-#include "items/content_files.h"
+#include "core/content_files.h"
 #include "platform/numbers.h"
 
 namespace vh {

@@ -7,9 +7,9 @@
 // A list that cannot be opened has shown its message and leaves the name empty.
 #include <string>
 
+#include "core/content_files.h"
 #include "core/roll.h"
 #include "core/state.h"
-#include "items/content_files.h"
 #include "names/names.h"
 #include "names/state.h"
 

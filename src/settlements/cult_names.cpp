@@ -77,8 +77,7 @@ void CultNames() {
   person.Npc_Name();
   // The closing word starts as a creature's name; the request overwrites
   // the opponent record.
-  MonsterNameOnly = 1;
-  MonsterGenerator();
+  CreatureNameOnly();
   if (RollR(kColourRoll) < WordCount(kCultColours)) Op_Name = WordAt(kCultColours, Randomiser) + Op_Name;
   if (RollR(kSymbolRoll) < WordCount(kCultSymbols)) Op_Name = WordAt(kCultSymbols, Randomiser);
   if (RollR(kPersonRoll) == 0) Op_Name = person.NpcName;

@@ -95,6 +95,19 @@ FactionSlot FactionSlotOf(int slot) {
   return {spare_name, spare_type, spare_pop, spare_rank};
 }
 
+bool AnyFactionOf(int faction_type) {
+  return FactType1 == faction_type || FactType2 == faction_type || FactType3 == faction_type;
+}
+
+int FactionTypeOf(int slot) { return FactionSlotOf(slot).type; }
+
+int FirstSlotOf(int faction_type) {
+  for (int slot = 1; slot <= 3; ++slot) {
+    if (FactionTypeOf(slot) == faction_type) return slot;
+  }
+  return 0;
+}
+
 void FactionGenerator() {
   // Counting down from a positive start; a count that was never set up
   // (below 0) fills nothing rather than running forever.

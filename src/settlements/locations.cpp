@@ -13,9 +13,9 @@
 #include "items/item_line.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
+#include "player/header.h"
 #include "settlements/state.h"
 #include "settlements/town_screens.h"
-#include "shell/header.h"
 
 namespace vh {
 

@@ -14,9 +14,9 @@
 #include "core/state.h"
 #include "platform/input.h"
 #include "platform/numbers.h"
+#include "player/header.h"
 #include "settlements/state.h"
 #include "settlements/town_screens.h"
-#include "shell/header.h"
 
 namespace vh {
 

@@ -14,25 +14,25 @@
 
 #include "combat/battle.h"
 #include "combat/creatures.h"
-#include "combat/locks.h"
 #include "combat/moves.h"
 #include "combat/state.h"
 #include "core/roll.h"
 #include "core/screens.h"
 #include "core/state.h"
+#include "dungeons/locks.h"
 #include "items/item_line.h"
 #include "names/names.h"
 #include "names/state.h"
 #include "platform/files.h"
 #include "platform/input.h"
 #include "platform/numbers.h"
+#include "player/header.h"
+#include "player/sound_control.h"
 #include "settlements/factions.h"
 #include "settlements/old_towns.h"
 #include "settlements/state.h"
 #include "settlements/town.h"
 #include "settlements/town_screens.h"
-#include "shell/header.h"
-#include "shell/sound_control.h"
 
 namespace vh {
 

@@ -15,10 +15,10 @@
 #include "items/state.h"
 #include "names/state.h"
 #include "platform/numbers.h"
+#include "player/header.h"
 #include "settlements/state.h"
 #include "settlements/town.h"
 #include "settlements/town_screens.h"
-#include "shell/header.h"
 
 namespace vh {
 

@@ -11,10 +11,10 @@
 #include "items/generators.h"
 #include "items/state.h"
 #include "platform/numbers.h"
+#include "player/header.h"
+#include "player/sound_control.h"
 #include "settlements/state.h"
 #include "settlements/town_screens.h"
-#include "shell/header.h"
-#include "shell/sound_control.h"
 
 namespace vh {
 

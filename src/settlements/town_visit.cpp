@@ -13,11 +13,11 @@
 #include "names/state.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
+#include "player/header.h"
+#include "player/sound_control.h"
 #include "settlements/state.h"
 #include "settlements/town.h"
 #include "settlements/town_screens.h"
-#include "shell/header.h"
-#include "shell/sound_control.h"
 
 namespace vh {
 

@@ -14,7 +14,7 @@
 #include "items/state.h"
 #include "platform/console.h"
 #include "platform/sound.h"
-#include "shell/sound_control.h"
+#include "player/sound_control.h"
 
 namespace vh {
 

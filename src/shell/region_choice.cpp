@@ -15,9 +15,9 @@
 #include "items/state.h"
 #include "names/names.h"
 #include "platform/files.h"
+#include "player/header.h"
+#include "player/sound_control.h"
 #include "settlements/factions.h"
-#include "shell/header.h"
-#include "shell/sound_control.h"
 
 namespace vh {
 

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "combat/creatures.h"
+#include "core/banner.h"
 #include "core/control.h"
 #include "core/roll.h"
 #include "core/screens.h"
@@ -13,10 +15,11 @@
 #include "platform/files.h"
 #include "platform/input.h"
 #include "platform/random.h"
-#include "shell/game_over.h"
-#include "shell/header.h"
+#include "player/game_over.h"
+#include "player/header.h"
+#include "player/sound_control.h"
 #include "shell/options.h"
-#include "shell/sound_control.h"
+#include "shell/region_choice.h"
 #include "world/explore.h"
 
 namespace vh {
@@ -285,10 +288,14 @@ void TitleLoop() {
   }
 }
 
-void InstallCoreHooks() { SetInventoryHooks(&Inventory, &Menu); }
+void InstallHooks() {
+  SetInventoryHooks(&Inventory, &Menu);
+  SetRegionChoiceHook(&RegionChoice);
+  SetCreatureNameHook(&CreatureNameOnly);
+}
 
 int RunLives() {
-  InstallCoreHooks();
+  InstallHooks();
   for (;;) {
     try {
       StartUp();

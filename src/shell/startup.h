@@ -10,9 +10,11 @@ void StartUp();
 // here, until the process ends. Returns the exit code: 0 EXIT, 1 the ended
 // world, 2 the end of standard input.
 int RunLives();
-// Hands the core what it cannot include: the inventory and the status header
-// that the choice prompt's 0 opens. RunLives installs them first.
-void InstallCoreHooks();
+// Hands the lower folders what lives above them: the inventory and the
+// status header that the choice prompt's 0 opens, the region choice the
+// header runs, and the creature a town is named after. RunLives installs
+// them first.
+void InstallHooks();
 // The parts of the start-up, in order.
 void CheckWorldEnd();
 void RollVialRatings();
@@ -23,6 +25,4 @@ void TitleLoop();
 void Greetings();
 // The play loop of a named character.
 void PlayLoop();
-// The world-end marker's sentence.
-inline const char* const kWorldEndMarker = "The Vharne are no more and the world now rests";
 }  // namespace vh

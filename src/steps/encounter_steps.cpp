@@ -14,10 +14,9 @@
 #include "items/state.h"
 #include "platform/numbers.h"
 #include "platform/random.h"
-#include "settlements/factions.h"
-#include "shell/game_over.h"
-#include "shell/header.h"
-#include "shell/sound_control.h"
+#include "player/game_over.h"
+#include "player/header.h"
+#include "player/sound_control.h"
 #include "steps/pass_names.h"
 
 namespace vh {
@@ -69,19 +68,6 @@ bool IsType(const char* type) { return RegionType == type; }
 bool IsSubtype(const char* subtype) { return RegionSubtype == subtype; }
 bool NeitherNomansNorDead() { return !IsSubtype("Nomans") && !IsSubtype("Dead"); }
 bool PeopledRegion() { return NeitherNomansNorDead() && !IsSubtype("Hellzone"); }
-
-bool AnyFactionOf(int faction_type) {
-  return FactType1 == faction_type || FactType2 == faction_type || FactType3 == faction_type;
-}
-
-int FactionTypeOf(int slot) { return FactionSlotOf(slot).type; }
-
-int FirstSlotOf(int faction_type) {
-  for (int slot = 1; slot <= 3; ++slot) {
-    if (FactionTypeOf(slot) == faction_type) return slot;
-  }
-  return 0;
-}
 
 bool ChanceRoll(int n, int must) { return RollR(n) == must; }
 

@@ -45,14 +45,6 @@ bool IsSubtype(const char* subtype);
 bool NeitherNomansNorDead();
 // Where people live: neither "Nomans", "Dead" nor "Hellzone".
 bool PeopledRegion();
-// True when any faction slot holds the faction type (1 nomads, 2 bandits,
-// 3 cult, 4 tribe).
-bool AnyFactionOf(int faction_type);
-// The FactType of slot 1, 2 or 3 (0 for any other slot).
-int FactionTypeOf(int slot);
-// The first slot in the order 1, 2, 3 that holds the faction type; 0 when no
-// slot does (FactionSlotOf gives the slot's fields).
-int FirstSlotOf(int faction_type);
 // The encounter's own chance roll: a roll of n into Randomiser that must come
 // up `must` (0 as a rule).
 bool ChanceRoll(int n, int must = 0);

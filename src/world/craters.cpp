@@ -11,8 +11,8 @@
 #include "inventory/state.h"
 #include "items/state.h"
 #include "platform/numbers.h"
-#include "shell/mutation.h"
-#include "shell/sound_control.h"
+#include "player/mutation.h"
+#include "player/sound_control.h"
 #include "steps/encounter_steps.h"
 #include "world/encounters.h"
 

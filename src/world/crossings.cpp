@@ -12,7 +12,7 @@
 #include "core/screens.h"
 #include "core/state.h"
 #include "platform/numbers.h"
-#include "shell/game_over.h"
+#include "player/game_over.h"
 #include "steps/encounter_steps.h"
 #include "world/encounters.h"
 #include "world/state.h"

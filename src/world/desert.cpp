@@ -16,10 +16,10 @@
 #include "names/names.h"
 #include "names/state.h"
 #include "platform/numbers.h"
+#include "player/mutation.h"
+#include "player/sound_control.h"
 #include "settlements/factions.h"
 #include "settlements/town.h"
-#include "shell/mutation.h"
-#include "shell/sound_control.h"
 #include "steps/encounter_steps.h"
 #include "world/encounters.h"
 

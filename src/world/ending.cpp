@@ -2,11 +2,11 @@
 // which end a region as fled.
 #include <string>
 
+#include "core/banner.h"
 #include "core/screens.h"
 #include "core/state.h"
 #include "platform/files.h"
-#include "shell/game_over.h"
-#include "shell/startup.h"
+#include "player/game_over.h"
 #include "steps/encounter_steps.h"
 #include "world/encounters.h"
 #include "world/state.h"

@@ -13,7 +13,7 @@
 #include "core/state.h"
 #include "items/state.h"
 #include "platform/numbers.h"
-#include "shell/sound_control.h"
+#include "player/sound_control.h"
 #include "steps/encounter_steps.h"
 #include "world/encounters.h"
 

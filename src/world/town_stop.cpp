@@ -5,8 +5,8 @@
 #include "core/screens.h"
 #include "core/state.h"
 #include "dungeons/dungeons.h"
+#include "player/header.h"
 #include "settlements/town.h"
-#include "shell/header.h"
 #include "steps/encounter_steps.h"
 
 namespace vh {

@@ -11,8 +11,8 @@
 #include "inventory/state.h"
 #include "names/state.h"
 #include "platform/input.h"
-#include "shell/game_over.h"
-#include "shell/game_reset.h"
+#include "player/game_over.h"
+#include "player/game_reset.h"
 
 namespace vh {
 namespace {

@@ -14,7 +14,7 @@
 #include "items/item_line.h"
 #include "items/state.h"
 #include "platform/files.h"
-#include "shell/game_reset.h"
+#include "player/game_reset.h"
 #include "support/game_fixture.h"
 
 namespace vh {

@@ -9,8 +9,8 @@
 #include "core/state.h"
 #include "dungeons/dungeons.h"
 #include "dungeons/steps.h"
+#include "player/game_reset.h"
 #include "settlements/state.h"
-#include "shell/game_reset.h"
 #include "support/game_fixture.h"
 
 namespace vh {

@@ -11,7 +11,7 @@
 #include "dungeons/dungeons.h"
 #include "dungeons/steps.h"
 #include "items/state.h"
-#include "shell/game_reset.h"
+#include "player/game_reset.h"
 #include "support/game_fixture.h"
 
 namespace vh {

@@ -18,7 +18,7 @@
 #include "dungeons/dungeons.h"
 #include "inventory/state.h"
 #include "platform/input.h"
-#include "shell/game_reset.h"
+#include "player/game_reset.h"
 #include "support/game_fixture.h"
 
 namespace vh {

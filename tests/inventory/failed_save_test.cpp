@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "core/state.h"
-#include "inventory/item_files.h"
 #include "inventory/state.h"
 #include "item_screen_fixture.h"
+#include "items/item_files.h"
 #include "platform/files.h"
 
 namespace vh {

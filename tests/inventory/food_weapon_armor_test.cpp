@@ -6,8 +6,8 @@
 #include "core/control.h"
 #include "core/state.h"
 #include "inventory/inventory.h"
-#include "inventory/item_files.h"
 #include "inventory/state.h"
+#include "items/item_files.h"
 #include "support/game_fixture.h"
 
 namespace vh {

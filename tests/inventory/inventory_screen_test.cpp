@@ -4,8 +4,8 @@
 
 #include "core/state.h"
 #include "inventory/inventory.h"
-#include "inventory/item_files.h"
 #include "inventory/state.h"
+#include "items/item_files.h"
 #include "platform/input.h"
 #include "support/game_fixture.h"
 

@@ -5,7 +5,7 @@
 
 #include "core/state.h"
 #include "inventory/inventory.h"
-#include "inventory/item_files.h"
+#include "items/item_files.h"
 #include "support/game_fixture.h"
 
 namespace vh::test {

@@ -4,10 +4,10 @@
 
 #include "core/state.h"
 #include "inventory/inventory.h"
-#include "inventory/item_files.h"
 #include "inventory/state.h"
+#include "items/item_files.h"
 #include "platform/numbers.h"
-#include "shell/header.h"
+#include "player/header.h"
 #include "support/game_fixture.h"
 
 namespace vh {

@@ -7,9 +7,9 @@
 
 #include "combat/state.h"
 #include "core/state.h"
-#include "inventory/item_files.h"
 #include "inventory/state.h"
 #include "inventory/trade.h"
+#include "items/item_files.h"
 #include "items/state.h"
 #include "names/state.h"
 #include "support/game_fixture.h"

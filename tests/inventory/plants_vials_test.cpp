@@ -7,7 +7,7 @@
 #include "core/control.h"
 #include "core/state.h"
 #include "inventory/item_screen_fixture.h"
-#include "shell/mutation.h"
+#include "player/mutation.h"
 
 namespace vh {
 namespace {

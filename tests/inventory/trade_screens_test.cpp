@@ -3,9 +3,9 @@
 #include <string>
 
 #include "core/state.h"
-#include "inventory/item_files.h"
 #include "inventory/state.h"
 #include "inventory/trade.h"
+#include "items/item_files.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
 #include "support/game_fixture.h"

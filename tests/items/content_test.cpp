@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "items/content_files.h"
+#include "core/content_files.h"
 #include "items/item_line.h"
 #include "platform/files.h"
 

@@ -9,7 +9,7 @@
 #include "names/state.h"
 #include "platform/files.h"
 #include "platform/random.h"
-#include "shell/game_over.h"
+#include "player/game_over.h"
 #include "support/game_fixture.h"
 #include "support/text.h"
 

@@ -35,6 +35,17 @@ std::pair<std::string, std::string> GroupOf(std::string name) {
   return {name.substr(0, of + 1), name.substr(of + 1)};
 }
 
+TEST_F(FactionsTest, SlotQueriesReadTheThreeSlots) {
+  FactType2 = 3;
+  FactType3 = 3;
+  EXPECT_TRUE(AnyFactionOf(3));
+  EXPECT_FALSE(AnyFactionOf(1));
+  EXPECT_EQ(FactionTypeOf(2), 3);
+  EXPECT_EQ(FactionTypeOf(4), 0);
+  EXPECT_EQ(FirstSlotOf(3), 2);
+  EXPECT_EQ(FirstSlotOf(1), 0);
+}
+
 TEST_F(FactionsTest, CultNamesJoinTheirPartsAndCarryTheGroupsTitle) {
   // Titles a group word can come with.
   const std::map<std::string, std::set<std::string>> titles = {

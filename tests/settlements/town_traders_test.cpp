@@ -4,10 +4,10 @@
 #include <string>
 
 #include "core/state.h"
+#include "player/game_reset.h"
 #include "settlements/state.h"
 #include "settlements/town_fixture.h"
 #include "settlements/town_screens.h"
-#include "shell/game_reset.h"
 #include "world/roll_script.h"
 
 namespace vh {

@@ -11,7 +11,7 @@
 #include "core/state.h"
 #include "items/state.h"
 #include "platform/sound.h"
-#include "shell/game_reset.h"
+#include "player/game_reset.h"
 #include "shell/region_choice.h"
 #include "support/game_fixture.h"
 #include "support/text.h"

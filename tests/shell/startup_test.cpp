@@ -13,7 +13,7 @@
 #include "platform/console.h"
 #include "platform/input.h"
 #include "platform/random.h"
-#include "shell/game_reset.h"
+#include "player/game_reset.h"
 #include "support/game_fixture.h"
 #include "support/hint_book.h"
 

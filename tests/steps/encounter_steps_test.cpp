@@ -10,7 +10,7 @@
 #include "core/state.h"
 #include "inventory/state.h"
 #include "items/state.h"
-#include "shell/game_reset.h"
+#include "player/game_reset.h"
 #include "steps/encounter_steps.h"
 #include "support/game_fixture.h"
 #include "world/loot_pile.h"
@@ -296,11 +296,6 @@ TEST_F(StepsTest, RegionTests) {
   EXPECT_TRUE(NeitherNomansNorDead());
   EXPECT_TRUE(IsType("Desert"));
   EXPECT_FALSE(IsType("desert"));
-  FactType2 = 3;
-  EXPECT_TRUE(AnyFactionOf(3));
-  EXPECT_FALSE(AnyFactionOf(1));
-  EXPECT_EQ(FactionTypeOf(2), 3);
-  EXPECT_EQ(FactionTypeOf(4), 0);
   test::NextRandIs(10);
   EXPECT_TRUE(ChanceRoll(10, 0));
   test::NextRandIs(1);

@@ -5,13 +5,13 @@
 #include <fstream>
 #include <iostream>
 
+#include "core/content_files.h"
 #include "core/state.h"
-#include "items/content_files.h"
 #include "platform/console.h"
 #include "platform/input.h"
 #include "platform/numbers.h"
 #include "platform/random.h"
-#include "shell/game_reset.h"
+#include "player/game_reset.h"
 
 namespace vh::test {
 namespace fs = std::filesystem;

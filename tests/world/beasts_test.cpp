@@ -5,7 +5,7 @@
 
 #include "combat/state.h"
 #include "core/state.h"
-#include "inventory/item_files.h"
+#include "items/item_files.h"
 #include "items/state.h"
 #include "support/game_fixture.h"
 #include "world/encounter_fixture.h"

@@ -10,7 +10,7 @@
 #include "core/control.h"
 #include "core/state.h"
 #include "platform/input.h"
-#include "shell/game_reset.h"
+#include "player/game_reset.h"
 #include "support/game_fixture.h"
 #include "world/encounter_table.h"
 #include "world/roll_script.h"

@@ -3,9 +3,10 @@
 #include <filesystem>
 
 #include "combat/state.h"
+#include "core/banner.h"
 #include "core/control.h"
 #include "core/state.h"
-#include "shell/game_reset.h"
+#include "player/game_reset.h"
 #include "shell/startup.h"
 #include "support/game_fixture.h"
 #include "world/encounters.h"

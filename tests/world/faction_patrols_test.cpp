@@ -5,8 +5,8 @@
 #include "combat/state.h"
 #include "core/state.h"
 #include "support/game_fixture.h"
-#include "world/encounter_fixture.h"
 #include "support/text.h"
+#include "world/encounter_fixture.h"
 #include "world/encounter_table.h"
 #include "world/roll_script.h"
 

@@ -11,7 +11,7 @@
 #include "core/control.h"
 #include "core/state.h"
 #include "platform/input.h"
-#include "shell/game_reset.h"
+#include "player/game_reset.h"
 #include "support/game_fixture.h"
 #include "support/item_lines.h"
 #include "support/random_answers.h"

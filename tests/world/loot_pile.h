@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "inventory/item_files.h"
+#include "items/item_files.h"
 #include "items/item_line.h"
 
 namespace vh::test {

@@ -5,14 +5,14 @@
 #include <vector>
 
 #include "combat/state.h"
-#include "inventory/item_files.h"
-#include "items/state.h"
 #include "core/control.h"
 #include "core/state.h"
-#include "support/game_fixture.h"
-#include "world/encounter_fixture.h"
-#include "support/text.h"
+#include "items/item_files.h"
+#include "items/state.h"
 #include "steps/encounter_steps.h"
+#include "support/game_fixture.h"
+#include "support/text.h"
+#include "world/encounter_fixture.h"
 #include "world/encounters.h"
 #include "world/roll_script.h"
 

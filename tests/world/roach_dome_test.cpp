@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "combat/state.h"
+#include "core/state.h"
 #include "inventory/state.h"
 #include "platform/numbers.h"
-#include "core/state.h"
 #include "support/game_fixture.h"
-#include "world/encounter_fixture.h"
 #include "support/text.h"
+#include "world/encounter_fixture.h"
 #include "world/encounters.h"
 #include "world/roach_dome.h"
 #include "world/roll_script.h"

@@ -4,16 +4,16 @@
 #include <vector>
 
 #include "combat/state.h"
-#include "inventory/item_files.h"
+#include "core/state.h"
 #include "inventory/state.h"
+#include "items/item_files.h"
 #include "items/item_line.h"
 #include "items/state.h"
 #include "names/state.h"
 #include "platform/sound.h"
-#include "core/state.h"
 #include "support/game_fixture.h"
-#include "world/encounter_fixture.h"
 #include "support/text.h"
+#include "world/encounter_fixture.h"
 #include "world/encounters.h"
 #include "world/roll_script.h"
 

@@ -1,4 +1,4 @@
-#include "shell/sound_control.h"
+#include "player/sound_control.h"
 
 #include <string>
 
@@ -8,7 +8,7 @@
 #include "names/names.h"
 #include "names/state.h"
 #include "platform/sound.h"
-#include "shell/header.h"
+#include "player/header.h"
 
 namespace vh {
 

@@ -1,4 +1,4 @@
-#include "shell/lasting_effects.h"
+#include "player/lasting_effects.h"
 
 #include "core/state.h"
 #include "platform/numbers.h"

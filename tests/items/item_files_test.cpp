@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "core/state.h"
-#include "inventory/item_files.h"
 #include "inventory/state.h"
+#include "items/item_files.h"
 #include "platform/files.h"
 #include "support/game_fixture.h"
 

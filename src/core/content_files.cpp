@@ -1,4 +1,4 @@
-#include "items/content_files.h"
+#include "core/content_files.h"
 
 #include <set>
 

@@ -1,4 +1,4 @@
-#include "combat/locks.h"
+#include "dungeons/locks.h"
 
 #include <string>
 
@@ -9,8 +9,8 @@
 #include "dungeons/dungeons.h"
 #include "inventory/state.h"
 #include "platform/numbers.h"
-#include "shell/header.h"
-#include "shell/sound_control.h"
+#include "player/header.h"
+#include "player/sound_control.h"
 
 namespace vh {
 

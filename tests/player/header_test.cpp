@@ -8,9 +8,9 @@
 #include "core/control.h"
 #include "core/state.h"
 #include "platform/numbers.h"
-#include "shell/game_reset.h"
-#include "shell/header.h"
-#include "shell/lasting_effects.h"
+#include "player/game_reset.h"
+#include "player/header.h"
+#include "player/lasting_effects.h"
 #include "support/game_fixture.h"
 
 namespace vh {

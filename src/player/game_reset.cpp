@@ -1,4 +1,4 @@
-#include "shell/game_reset.h"
+#include "player/game_reset.h"
 
 #include "combat/state.h"
 #include "core/state.h"

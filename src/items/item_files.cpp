@@ -1,4 +1,4 @@
-#include "inventory/item_files.h"
+#include "items/item_files.h"
 
 #include <fstream>
 

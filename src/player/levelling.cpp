@@ -1,4 +1,4 @@
-#include "shell/levelling.h"
+#include "player/levelling.h"
 
 #include <string>
 

@@ -8,7 +8,7 @@
 #include "core/control.h"
 #include "core/state.h"
 #include "platform/numbers.h"
-#include "shell/game_over.h"
+#include "player/game_over.h"
 #include "support/game_fixture.h"
 
 namespace vh {

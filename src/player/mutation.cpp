@@ -1,12 +1,12 @@
-#include "shell/mutation.h"
+#include "player/mutation.h"
 
 #include "combat/state.h"
 #include "core/roll.h"
 #include "core/screens.h"
 #include "core/state.h"
 #include "platform/numbers.h"
-#include "shell/game_over.h"
-#include "shell/sound_control.h"
+#include "player/game_over.h"
+#include "player/sound_control.h"
 
 namespace vh {
 

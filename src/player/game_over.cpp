@@ -1,4 +1,4 @@
-#include "shell/game_over.h"
+#include "player/game_over.h"
 
 #include <sstream>
 
@@ -9,7 +9,7 @@
 #include "core/state.h"
 #include "platform/files.h"
 #include "platform/numbers.h"
-#include "shell/game_reset.h"
+#include "player/game_reset.h"
 
 namespace vh {
 

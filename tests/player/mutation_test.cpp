@@ -8,8 +8,8 @@
 #include "combat/state.h"
 #include "core/control.h"
 #include "core/state.h"
-#include "shell/game_reset.h"
-#include "shell/mutation.h"
+#include "player/game_reset.h"
+#include "player/mutation.h"
 #include "support/game_fixture.h"
 
 namespace vh {

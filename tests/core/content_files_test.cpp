@@ -1,5 +1,5 @@
 #include "core/state.h"
-#include "items/content_files.h"
+#include "core/content_files.h"
 #include "platform/files.h"
 #include "support/game_fixture.h"
 

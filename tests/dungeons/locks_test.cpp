@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "combat/locks.h"
+#include "combat/combat_fixture.h"
 #include "combat/state.h"
-#include "combat_fixture.h"
 #include "core/state.h"
+#include "dungeons/locks.h"
 #include "inventory/state.h"
 #include "platform/random.h"
 

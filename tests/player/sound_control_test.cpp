@@ -1,4 +1,4 @@
-#include "shell/sound_control.h"
+#include "player/sound_control.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/state.h"
-#include "shell/game_reset.h"
-#include "shell/levelling.h"
+#include "player/game_reset.h"
+#include "player/levelling.h"
 #include "support/game_fixture.h"
 
 namespace vh {

@@ -1,4 +1,4 @@
-#include "shell/header.h"
+#include "player/header.h"
 
 #include <string>
 
@@ -6,11 +6,10 @@
 #include "core/state.h"
 #include "platform/numbers.h"
 #include "platform/sound.h"
-#include "shell/game_over.h"
-#include "shell/lasting_effects.h"
-#include "shell/levelling.h"
-#include "shell/region_choice.h"
-#include "shell/sound_control.h"
+#include "player/game_over.h"
+#include "player/lasting_effects.h"
+#include "player/levelling.h"
+#include "player/sound_control.h"
 
 namespace vh {
 
@@ -98,6 +97,12 @@ void DrawHeader(HeaderForm form) {
   }
 }
 
+namespace {
+void (*g_region_choice)() = nullptr;
+}  // namespace
+
+void SetRegionChoiceHook(void (*region_choice)()) { g_region_choice = region_choice; }
+
 // After a level-up the whole header is drawn again, clock tick included, so
 // the new level shows at the top of a fresh screen. A loop, not a recursion:
 // a long run of level-ups must not deepen the stack.
@@ -108,8 +113,8 @@ void Menu() {
     SetDangerLabel();
     if (Region == 1) {
       DrawHeader();
-    } else if (Region == 0) {
-      RegionChoice();
+    } else if (Region == 0 && g_region_choice != nullptr) {
+      g_region_choice();
     }
     ApplyHeaderLastingEffects();
     if (!LevelUps()) return;
