@@ -37,9 +37,9 @@ void EndArea() {
   EnterWait();
 }
 
-void SceneryLine(const std::string& line) {
+void SceneryLine(const std::string& text) {
   Frame();
-  Con() << line << "\n";
+  Con() << text << "\n";
   EndArea();
 }
 

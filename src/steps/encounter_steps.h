@@ -30,7 +30,7 @@ void Frame();
 void EndArea();
 
 // A scenery line: the frame, the one line, and the area used.
-void SceneryLine(const std::string& line);
+void SceneryLine(const std::string& text);
 
 // The two name objects of the exploration: Alientest lives for the whole
 // region, Grave for one pass. Outside a pass each is a spare object.

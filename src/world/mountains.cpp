@@ -316,17 +316,17 @@ void BeggingHermit() {
   // A local flag: the inventory's guitar and the fight may change Loop1.
   bool begging = true;
   while (begging) {
-    const int choice = ChoicePrompt({"You bump into a roving Mountain Hermit he smiles at you and asks if you could "
+    const int answer = ChoicePrompt({"You bump into a roving Mountain Hermit he smiles at you and asks if you could "
                                      "spare a dollar or two"},
                                     {{"1) Give him $1"},
                                      {"2) Give him $2"},
                                      {"3) Give him $100"},
                                      {"4) Attack him"},
                                      {"5) Leave"}});
-    if (choice >= 1 && choice <= 3) {
-      begging = !GiveTheHermit(kGifts[choice - 1]);
+    if (answer >= 1 && answer <= 3) {
+      begging = !GiveTheHermit(kGifts[answer - 1]);
     } else {
-      if (choice == 4) AttackTheHermit();
+      if (answer == 4) AttackTheHermit();
       begging = false;
     }
     KeyWait();
@@ -399,10 +399,10 @@ void TheMonk() {
   bool sitting = true;
   while (sitting) {
     Frame();
-    const int choice = ChoicePrompt({"You find a brown-robed man sat legs crossed and overlooking the vharne on a "
+    const int answer = ChoicePrompt({"You find a brown-robed man sat legs crossed and overlooking the vharne on a "
                                      "protruding rock, he is humming quietly with his eyes closed"},
                                     {{"1) Push him"}, {"2) Attack him"}, {"3) Try to speak to him"}, {"4) Move on"}});
-    switch (choice) {
+    switch (answer) {
       case 1:
         Con() << "You push the man over the mountain, he does not scream and you do not hear anything hit the ground, "
                  "after waiting a few moments you move on\n";

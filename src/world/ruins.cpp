@@ -508,10 +508,10 @@ void UnexplodedNuke() {
     options.push_back(o);
   }
   options.push_back({strip ? "3) Ignore" : "2) Ignore"});
-  const int choice = ChoicePrompt(
+  const int answer = ChoicePrompt(
       {"you pass a strange object " + NukePlace() + " you soon realise that it's an unexploded nuclear bomb"}, options);
-  if (choice == 1) NukeGoesOff();
-  if (choice == 2 && strip) {
+  if (answer == 1) NukeGoesOff();
+  if (answer == 2 && strip) {
     AddTo(Atom, 1);
     Con() << "You carefully strip the bomb of its volatile Atomic compounds\n";
     Note("+1 Atom Capsule");
@@ -580,14 +580,14 @@ void DogPack() {
 void RubbleTeepee() {
   if (!IsType("City-Ruins")) return;
   Frame();
-  // The choice is kept: a fight in the kick's table leaves its own last
+  // The answer is kept: a fight in the kick's table leaves its own last
   // number in Randomiser, which must never reach the search table.
-  const int choice =
+  const int answer =
       ChoicePrompt({"You see a teepee constructed out of rubble and pipes in the middle of the road"},
                    {{"1) Kick it over"}, {"2) Search it"}, {"3) Move on"}});
-  if (choice == 1) {
+  if (answer == 1) {
     KickTheTeepee();
-  } else if (choice == 2) {
+  } else if (answer == 2) {
     SearchTheTeepee();
   }
   EndArea();

@@ -128,15 +128,15 @@ void WanderingBard() {
   GenerateAlien = 1;
   Frame();
   // The face is rolled on the first pass only; later passes show it again.
-  const int choice = ChoicePrompt(
+  const int answer = ChoicePrompt(
       [] {
         ShowPortrait();
         Con() << "You come across a travelling wasteland bard he offers to play you a song he has written\n";
       },
       {{"1) Listen to his music"}, {"2) Attack him"}, {"3) Leave"}});
-  if (choice == 1) {
+  if (answer == 1) {
     ListenToTheBard();
-  } else if (choice == 2) {
+  } else if (answer == 2) {
     AttackTheBard();
   }
   EndArea();
