@@ -194,6 +194,12 @@ TrapOutcome TrapRoll(const TrapSite& site, const TrapTexts& texts, bool key_wait
   return TrapOutcomeOf(RollR(10), site, texts, key_wait);
 }
 
+TrapOutcome TrapRoll(const Trap& trap, bool key_wait) { return TrapRoll(trap.site, trap.texts, key_wait); }
+
+TrapOutcome TrapOutcomeOf(int roll, const Trap& trap, bool key_wait) {
+  return TrapOutcomeOf(roll, trap.site, trap.texts, key_wait);
+}
+
 TrapOutcome TrapOutcomeOf(int roll, const TrapSite& site, const TrapTexts& texts, bool key_wait) {
   TrapOutcome outcome = TrapOutcome::kEscaped;
   if (roll == 9) {

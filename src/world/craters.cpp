@@ -26,6 +26,11 @@ constexpr int kWalkingCorpseKind = 82;
 
 bool TitanLand() { return IsSubtype("Titan"); }
 
+//  upgrade                           name            agi str hp  xp  boss  replace
+constexpr TitanUpgrade kWoundedTitan {" Titan",       10, 10,  5, 30, true, false};
+constexpr TitanUpgrade kTitanKing    {" Titan King",  16, 16, 32, 32, true, false};
+constexpr TitanUpgrade kCraterTitan  {"Crater Titan", 11, 11, 22, 35, true, true};
+
 // One line of the crater rock, and the area is used.
 void CraterLine(const char* text) {
   if (!IsType("Craters")) return;

@@ -141,25 +141,25 @@ const char* const kMonkSayings[19] = {
 
 // ---- falling rocks and the jagged rock ----
 
-TrapTexts FallingRockTexts() {
-  const std::string opening = "Almost immediately afterwards a huge rock falls down ";
-  return {opening + "and hits you hard",
-          opening + "and crushes you to death",
-          opening + "and hits you slightly",
-          opening + "it barely catches you, but the wound is enough to kill you",
-          opening + "but luckily it completely misses you",
-          ""};
-}
+const std::string kFallingRock = "Almost immediately afterwards a huge rock falls down ";
+const std::string kJaggedCut = "you slip and cut yourself on a jagged rock, ";
 
-TrapTexts JaggedRockTexts() {
-  const std::string cut = "you slip and cut yourself on a jagged rock, ";
-  return {cut + "the cut is serious and the wound is painful, you move on",
-          cut + "the cut is serious and the wound soon proves fatal",
-          cut + "it hurts but you move on",
-          cut + "it's not a serious cut but it kills you none the less",
-          "you slip and almost cutting yourself on a huge jagged rock, luckily you manage to narrowly avoid it",
-          ""};
-}
+//  trap                        H   M  cause             death
+const Trap kTrapFallingRock   {{70, 0, "Fallen Boulder", TrapDeath::kCause},
+                               {kFallingRock + "and hits you hard",
+                                kFallingRock + "and crushes you to death",
+                                kFallingRock + "and hits you slightly",
+                                kFallingRock + "it barely catches you, but the wound is enough to kill you",
+                                kFallingRock + "but luckily it completely misses you",
+                                ""}};
+const Trap kTrapJaggedRock    {{20, 0, "Jagged Rock",    TrapDeath::kCause},
+                               {kJaggedCut + "the cut is serious and the wound is painful, you move on",
+                                kJaggedCut + "the cut is serious and the wound soon proves fatal",
+                                kJaggedCut + "it hurts but you move on",
+                                kJaggedCut + "it's not a serious cut but it kills you none the less",
+                                "you slip and almost cutting yourself on a huge jagged rock, luckily you manage to "
+                                "narrowly avoid it",
+                                ""}};
 
 // ---- the old rail track ----
 
@@ -437,7 +437,7 @@ void FallingRocks() {
   Con() << "You notice a sign warning of falling rocks\n";
   if (IsSubtype("Hellzone") || RegionLevel >= 8) {
     KeyWait();
-    TrapRoll(kTrapFallingRock, FallingRockTexts(), false);
+    TrapRoll(kTrapFallingRock, false);
   }
   EndArea();
 }
@@ -445,7 +445,7 @@ void FallingRocks() {
 void JaggedRock() {
   if (!IsType("Mountains")) return;
   Frame();
-  TrapRoll(kTrapJaggedRock, JaggedRockTexts(), false);
+  TrapRoll(kTrapJaggedRock, false);
   EndArea();
 }
 
