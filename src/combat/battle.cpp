@@ -297,16 +297,16 @@ void Combat() {
     BattleMenu();
     DrawPortrait(portrait);
     CombatMenu();
-    int choice = NumberPrompt(kInventory, kSurrender);
-    Randomiser1 = choice;
+    int action = NumberPrompt(kInventory, kSurrender);
+    Randomiser1 = action;
     Cls();
     Title();
     BattleMenu();
     if (BloodParal == 1 && CombatRoll(4) == 1) {
-      choice = kLostTurn;
+      action = kLostTurn;
       Con() << "Your mutated blood freezes in paralysis\n";
     }
-    PlayerAction(choice, portrait);
+    PlayerAction(action, portrait);
     if (!enslaved) OpponentPhase();
     KeyWait();
   }

@@ -205,17 +205,14 @@ void Merchant() {
   if (RegionLevel > 6) return;
   dungeon::SaveOccupant();
   if (NeitherNomansNorDead()) {
-    MerchantSetup setup;
-    setup.loot_quant = 13;
-    setup.loot_quant_min = 3;
-    setup.money_max = 950;
-    setup.money_min = 150;
-    setup.suffix = " Merchant";
-    setup.message =
-        "you are surprised to see someone emerge from the shadows, he claims to be a merchant and offers to trade "
-        "with you if you so wish";
-    setup.multi = static_cast<float>(CombatRoll(32768)) / 7281.5557f;
-    MeetMerchant(setup);
+    MeetMerchant({.loot_quant = 13,
+                  .loot_quant_min = 3,
+                  .money_max = 950.0f,
+                  .money_min = 150.0f,
+                  .suffix = " Merchant",
+                  .message = "you are surprised to see someone emerge from the shadows, he claims to be a merchant "
+                             "and offers to trade with you if you so wish",
+                  .multi = static_cast<float>(CombatRoll(32768)) / 7281.5557f});
   }
   dungeon::RestoreOccupant();
 }

@@ -36,9 +36,9 @@ void EndArea() {
   EnterWait();
 }
 
-void SceneryLine(const std::string& line) {
+void SceneryLine(const std::string& text) {
   Frame();
-  Con() << line << "\n";
+  Con() << text << "\n";
   EndArea();
 }
 
@@ -178,6 +178,12 @@ void TrapKills(const TrapSite& site) {
 
 TrapOutcome TrapRoll(const TrapSite& site, const TrapTexts& texts, bool key_wait) {
   return TrapOutcomeOf(RollR(10), site, texts, key_wait);
+}
+
+TrapOutcome TrapRoll(const Trap& trap, bool key_wait) { return TrapRoll(trap.site, trap.texts, key_wait); }
+
+TrapOutcome TrapOutcomeOf(int roll, const Trap& trap, bool key_wait) {
+  return TrapOutcomeOf(roll, trap.site, trap.texts, key_wait);
 }
 
 TrapOutcome TrapOutcomeOf(int roll, const TrapSite& site, const TrapTexts& texts, bool key_wait) {

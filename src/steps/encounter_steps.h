@@ -30,7 +30,7 @@ void Frame();
 void EndArea();
 
 // A scenery line: the frame, the one line, and the area used.
-void SceneryLine(const std::string& line);
+void SceneryLine(const std::string& text);
 
 // The two name objects of the exploration: Alientest lives for the whole
 // region, Grave for one pass. Outside a pass each is a spare object.
@@ -114,20 +114,10 @@ struct TrapSite {
   TrapDeath death;
 };
 
+// The numbers shared by more than one site (the corpse's landmine and the
+// mined track); a trap of one site only is a Trap row in that site's file.
 //  site                                  H   M   cause                          death
-inline constexpr TrapSite kTrapSpikePit      {30,  0, nullptr,                       TrapDeath::kPassEnd};
 inline constexpr TrapSite kTrapLandmine      {25, 10, "Hidden Landmine",             TrapDeath::kCause};
-inline constexpr TrapSite kTrapStorefront    {30, 12, "Exploding Storefront Trap",   TrapDeath::kCause};
-inline constexpr TrapSite kTrapWeaponPile    {30, 12, "Exploding Weapon Pile Trap",  TrapDeath::kCause};
-inline constexpr TrapSite kTrapDirtPileMine  {30, 12, "Dirt Pile Mine Trap",         TrapDeath::kCause};
-inline constexpr TrapSite kTrapLockpickStash {30, 12, "Lockpick Mine Trap",          TrapDeath::kCause};
-inline constexpr TrapSite kTrapLockedCrate   {30, 12, "Chest Mine Trap",             TrapDeath::kCause};
-inline constexpr TrapSite kTrapFallingRock   {70,  0, "Fallen Boulder",              TrapDeath::kCause};
-inline constexpr TrapSite kTrapJaggedRock    {20,  0, "Jagged Rock",                 TrapDeath::kCause};
-inline constexpr TrapSite kTrapBarbedWire    {20,  0, nullptr,                       TrapDeath::kPassEnd};
-inline constexpr TrapSite kTrapDumpster      {10,  0, nullptr,                       TrapDeath::kGameOverAsItIs};
-inline constexpr TrapSite kTrapSpikeTrap     {30, 10, "Spike Trap",                  TrapDeath::kCause};
-inline constexpr TrapSite kTrapTeepeeMine    {40, 20, "Landmine Trap",               TrapDeath::kCause};
 
 // The texts of one site, whole (a shared opening is the caller's to join).
 struct TrapTexts {
@@ -141,6 +131,12 @@ struct TrapTexts {
   std::string max_note;
 };
 
+// One site's trap, whole: its numbers and its texts.
+struct Trap {
+  TrapSite site;
+  TrapTexts texts;
+};
+
 enum class TrapOutcome { kHeavy, kLight, kEscaped };
 
 // A roll of 10 into Randomiser: 9 the heavy hit (and the loss of maximum
@@ -151,6 +147,9 @@ TrapOutcome TrapRoll(const TrapSite& site, const TrapTexts& texts, bool key_wait
 // The same outcomes for a roll of 0 to 9 drawn by the caller (a roll kept
 // from before a creature was made).
 TrapOutcome TrapOutcomeOf(int roll, const TrapSite& site, const TrapTexts& texts, bool key_wait = true);
+// The same two for a trap row.
+TrapOutcome TrapRoll(const Trap& trap, bool key_wait = true);
+TrapOutcome TrapOutcomeOf(int roll, const Trap& trap, bool key_wait = true);
 
 // ---- opponents and fights ----
 
@@ -164,18 +163,11 @@ struct TitanUpgrade {
   bool replace_name;
 };
 
+// The upgrades shared by more than one site; an upgrade of one site only is a
+// row in that site's file.
 //  name after the upgrade                      agi  str   hp   xp  boss  replace
 inline constexpr TitanUpgrade kTitan              {" Titan",           10, 10, 20, 30, true,  false};
-inline constexpr TitanUpgrade kWoundedTitan       {" Titan",           10, 10,  5, 30, true,  false};
-inline constexpr TitanUpgrade kTeepeeTitan        {" Titan",           12, 12, 25, 25, true,  false};
 inline constexpr TitanUpgrade kHellzoneTitan      {" Hellzone Titan",  15, 15, 25, 35, true,  false};
-inline constexpr TitanUpgrade kGrandTitan         {" Grand-Titan",     30, 30, 50, 50, true,  false};
-inline constexpr TitanUpgrade kGoliathTitan       {" Goliath Titan",   20, 20, 40, 60, true,  false};
-inline constexpr TitanUpgrade kGoliath            {" Goliath",         15, 15, 30, 45, true,  false};
-inline constexpr TitanUpgrade kTitanKing          {" Titan King",      16, 16, 32, 32, true,  false};
-inline constexpr TitanUpgrade kCraterTitan        {"Crater Titan",     11, 11, 22, 35, true,  true};
-// The dust-covered titan: no boss mark, Op_Boss stays as the generator left it.
-inline constexpr TitanUpgrade kDustTitan          {" Titan",            3,  3,  3,  6, false, false};
 
 // Applies a row to the opponent record the generator has just filled.
 void ApplyTitanUpgrade(const TitanUpgrade& upgrade);
@@ -267,7 +259,7 @@ struct MerchantSetup {
   double multi_divisor = 9362.0;  // MerchantMulti = rand() / this
   // A price multiplier the caller rolled itself (the dungeon merchant's roll
   // of 32768 over 7281.5557); when set, multi_divisor goes unused.
-  std::optional<float> multi;
+  std::optional<float> multi = std::nullopt;
 };
 // The merchant set-up alone, for a site that shows its own screen before the
 // merchant encounter.

@@ -198,6 +198,15 @@ void WaspNest() {
   EndArea();
 }
 
+namespace {
+
+//  upgrade                          name              agi str hp  xp  boss  replace
+constexpr TitanUpgrade kGrandTitan  {" Grand-Titan",   30, 30, 50, 50, true, false};
+constexpr TitanUpgrade kGoliathTitan{" Goliath Titan", 20, 20, 40, 60, true, false};
+constexpr TitanUpgrade kGoliath     {" Goliath",       15, 15, 30, 45, true, false};
+
+}  // namespace
+
 void LevelNineTitan() {
   if (RegionLevel != 9) return;
   Frame();

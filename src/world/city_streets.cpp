@@ -43,24 +43,25 @@ bool Hit(int damage, const std::string& survived, const std::string& fatal) {
 
 // ---- 1 road pothole ----
 
-TrapTexts PotholeTexts() {
-  const std::string pit =
-      "you slip into a big pothole in the road, landing on top of a makeshift wooden spike pit, you badly cut your "
-      "chest";
-  const std::string spikes =
-      "you slip into a big pothole in the road, you narrowly avoid the makeshift wooden spikes at the bottom of it";
-  return {pit,
-          pit + " and the wound proves fatal",
-          spikes,
-          spikes + " however you are too wounded to survive the fall and succumb to your wounds",
-          "you notice a big pothole in the road and avoid it, there appears to be a makeshift spike pit inside that "
-          "would no doubt prove deadly if fallen on",
-          ""};
-}
+const std::string kPotholePit =
+    "you slip into a big pothole in the road, landing on top of a makeshift wooden spike pit, you badly cut your "
+    "chest";
+const std::string kPotholeSpikes =
+    "you slip into a big pothole in the road, you narrowly avoid the makeshift wooden spikes at the bottom of it";
+//                        H   M  cause    death
+const Trap kTrapSpikePit{{30, 0, nullptr, TrapDeath::kPassEnd},
+                         {kPotholePit,
+                          kPotholePit + " and the wound proves fatal",
+                          kPotholeSpikes,
+                          kPotholeSpikes +
+                              " however you are too wounded to survive the fall and succumb to your wounds",
+                          "you notice a big pothole in the road and avoid it, there appears to be a makeshift spike "
+                          "pit inside that would no doubt prove deadly if fallen on",
+                          ""}};
 
 // The pothole of every subtype but Titan and Hellzone: a roll of 10 with the
 // spike pit's hits, and no wait before the Enter wait.
-void PlainPothole(int roll) { TrapOutcomeOf(roll, kTrapSpikePit, PotholeTexts(), false); }
+void PlainPothole(int roll) { TrapOutcomeOf(roll, kTrapSpikePit, false); }
 
 void TrappedTitan() {
   const std::string line =
@@ -204,35 +205,30 @@ void Scavengers() {
 constexpr double kStorefrontMultiDivisor = 10922.0;
 
 MerchantSetup StorefrontMerchant() {
-  MerchantSetup setup;
-  setup.no_guards = 1;
-  setup.loot_type = kAnyKind;
-  setup.loot_quant = 18;
-  setup.loot_quant_min = 6;
-  setup.money_max = 1500.0f;
-  setup.money_min = 150.0f;
-  setup.suffix = " the Wasteland Merchant";
-  setup.message =
-      "upon closer inspection of the old storefront you see someone, to your surprise it's occupied by a merchant who "
-      "appears to have set up shop";
-  setup.multi_divisor = kStorefrontMultiDivisor;
-  return setup;
+  return {.no_guards = 1,
+          .loot_type = kAnyKind,
+          .loot_quant = 18,
+          .loot_quant_min = 6,
+          .money_max = 1500.0f,
+          .money_min = 150.0f,
+          .suffix = " the Wasteland Merchant",
+          .message = "upon closer inspection of the old storefront you see someone, to your surprise it's occupied by "
+                     "a merchant who appears to have set up shop",
+          .multi_divisor = kStorefrontMultiDivisor};
 }
 
 MerchantSetup RaiderStore() {
-  MerchantSetup setup;
-  setup.no_guards = 1;
-  setup.loot_type = kAnyKind;
-  setup.loot_quant = 10;
-  setup.loot_quant_min = 10;
-  setup.money_max = 1500.0f;
-  setup.money_min = 450.0f;
-  setup.suffix = " " + FactionName + " Raider";
-  setup.message = "The " + FactionName +
-                  " claim to have a few spoils from their time raiding in the region and are willing to trade with "
-                  "you, though they profess the do not often trade";
-  setup.multi_divisor = kStorefrontMultiDivisor;
-  return setup;
+  return {.no_guards = 1,
+          .loot_type = kAnyKind,
+          .loot_quant = 10,
+          .loot_quant_min = 10,
+          .money_max = 1500.0f,
+          .money_min = 450.0f,
+          .suffix = " " + FactionName + " Raider",
+          .message = "The " + FactionName +
+                     " claim to have a few spoils from their time raiding in the region and are willing to trade "
+                     "with you, though they profess the do not often trade",
+          .multi_divisor = kStorefrontMultiDivisor};
 }
 
 void CreaturePair() {
@@ -313,21 +309,22 @@ void StorefrontRaiders() {
   }
 }
 
-TrapTexts StorefrontTrapTexts() {
-  const std::string click = "As you approach the store to inspect it you hear a click sound, before you know it the ";
-  return {click + "storefront explodes, you are hurt but you survive",
-          click + "storefront explodes, killing you with it",
-          click + "storefront explodes, luckily the brunt of the blast is taken by the rubble and you leave with "
-                  "relatively minor wounds",
-          click + "corpse explodes, the blast kills you instantly",
-          "As you approach the store to inspect it you hear a click sound, the storefront is rigged to explode but the "
-          "trap fails by some miraculous luck",
-          ""};
-}
+const std::string kStorefrontClick =
+    "As you approach the store to inspect it you hear a click sound, before you know it the ";
+//                          H   M   cause                        death
+const Trap kTrapStorefront{{30, 12, "Exploding Storefront Trap", TrapDeath::kCause},
+                           {kStorefrontClick + "storefront explodes, you are hurt but you survive",
+                            kStorefrontClick + "storefront explodes, killing you with it",
+                            kStorefrontClick + "storefront explodes, luckily the brunt of the blast is taken by the "
+                                               "rubble and you leave with relatively minor wounds",
+                            kStorefrontClick + "corpse explodes, the blast kills you instantly",
+                            "As you approach the store to inspect it you hear a click sound, the storefront is rigged "
+                            "to explode but the trap fails by some miraculous luck",
+                            ""}};
 
 void StorefrontTrap() {
   // Only the heavy blast that is survived waits for a key.
-  if (TrapRoll(kTrapStorefront, StorefrontTrapTexts(), false) == TrapOutcome::kHeavy) KeyWait();
+  if (TrapRoll(kTrapStorefront, false) == TrapOutcome::kHeavy) KeyWait();
 }
 
 void InspectStorefront() {
@@ -658,18 +655,16 @@ void RuinNomads() {
 void RovingWeaponsMerchant() {
   if (!NeitherNomansNorDead() || !InCityRuins()) return;
   Frame();
-  MerchantSetup setup;
-  setup.no_guards = 0;
-  setup.loot_type = kWeaponLoot;
-  setup.loot_quant = 15;
-  setup.loot_quant_min = 3;
-  setup.money_max = 1200.0f;
-  setup.money_min = 100.0f;
-  setup.suffix = " the Roving Weapons Merchant";
-  setup.message =
-      "You encounter a travelling weapon trader passing through the rubble, he offers to show you his wares";
-  setup.multi_divisor = 8191.0;
-  MeetMerchant(setup);
+  MeetMerchant({.no_guards = 0,
+                .loot_type = kWeaponLoot,
+                .loot_quant = 15,
+                .loot_quant_min = 3,
+                .money_max = 1200.0f,
+                .money_min = 100.0f,
+                .suffix = " the Roving Weapons Merchant",
+                .message = "You encounter a travelling weapon trader passing through the rubble, he offers to show "
+                           "you his wares",
+                .multi_divisor = 8191.0});
   EndArea();
 }
 
@@ -679,6 +674,14 @@ void CollapsedSkyscraper() {
   Con() << "You pass the ruins of a collapsed skyscraper\n";
   EndArea();
 }
+
+namespace {
+
+// The dust-covered titan: no boss mark, Op_Boss stays as the generator left it.
+//                                name      agi str hp  xp  boss   replace
+constexpr TitanUpgrade kDustTitan{" Titan",  3,  3,  3,  6, false, false};
+
+}  // namespace
 
 void CharredBuildings() {
   if (!InCityRuins()) return;

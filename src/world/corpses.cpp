@@ -127,15 +127,19 @@ void ScorchedNest() {
   KeyWait();
 }
 
-void DirtPileMine() {
-  const std::string opening =
-      "you approach the strange pile of dirt, as you near it you hear a click sound and before you know it the dirt "
-      "pile explodes";
-  TrapRoll(kTrapDirtPileMine,
-           {opening + ", you survive with several injuries", opening + " killing you instantly",
-            opening + ", you survive with minor wounds", opening + " killing you instantly",
-            opening + ", you manage to escape unharmed", ""});
-}
+const std::string kDirtPileClick =
+    "you approach the strange pile of dirt, as you near it you hear a click sound and before you know it the dirt "
+    "pile explodes";
+//                            H   M   cause                  death
+const Trap kTrapDirtPileMine{{30, 12, "Dirt Pile Mine Trap", TrapDeath::kCause},
+                             {kDirtPileClick + ", you survive with several injuries",
+                              kDirtPileClick + " killing you instantly",
+                              kDirtPileClick + ", you survive with minor wounds",
+                              kDirtPileClick + " killing you instantly",
+                              kDirtPileClick + ", you manage to escape unharmed",
+                              ""}};
+
+void DirtPileMine() { TrapRoll(kTrapDirtPileMine); }
 
 void AntHill() {
   const int ants = Roll(5) + 3;

@@ -26,6 +26,11 @@ constexpr int kWalkingCorpseKind = 82;
 
 bool TitanLand() { return IsSubtype("Titan"); }
 
+//  upgrade                           name            agi str hp  xp  boss  replace
+constexpr TitanUpgrade kWoundedTitan {" Titan",       10, 10,  5, 30, true, false};
+constexpr TitanUpgrade kTitanKing    {" Titan King",  16, 16, 32, 32, true, false};
+constexpr TitanUpgrade kCraterTitan  {"Crater Titan", 11, 11, 22, 35, true, true};
+
 // One line of the crater rock, and the area is used.
 void CraterLine(const char* text) {
   if (!IsType("Craters")) return;
@@ -218,15 +223,15 @@ void DancingTitan() {
   MonsterGenerator();
   ApplyTitanUpgrade(kTitan);
   Con() << "You pass a dancing " << Op_Name << ", upon seeing you it's dancing\n";
-  int choice = 1;
+  int answer = 1;
   if (Bard == 1) {
     PrintOptions({{"1) Attack him"}, {"2) Play him some music [Bard]", true}});
-    choice = NumberPrompt(1, 2, "[ERROR: PLEASE ENTER BETWEEN 1 AND 2]");
-    Randomiser = choice;
+    answer = NumberPrompt(1, 2, "[ERROR: PLEASE ENTER BETWEEN 1 AND 2]");
+    Randomiser = answer;
   } else {
     KeyWait();
   }
-  if (choice == 1) {
+  if (answer == 1) {
     Combat();
   } else if (PlayTheTune() == kPleasingSum) {
     Con() << "the " << Op_Name << " Laughs and continues to dance as you move on\n";

@@ -254,17 +254,15 @@ void FootprintsStranger() {
   const int preset = kStrangerPresets[RollR(9)];
   MakePreset(preset);
   Frame();
-  MerchantSetup setup;
-  setup.no_guards = 1;
-  setup.loot_type = kAnyKind;
-  setup.loot_quant = 6;
-  setup.loot_quant_min = 2;
-  setup.money_max = 500.0f;
-  setup.money_min = 100.0f;
-  setup.suffix = " the " + Op_Name;
-  setup.message = kFootstepsLead + Op_Name;
-  setup.multi_divisor = 10922.0;
-  SetUpMerchant(setup);
+  SetUpMerchant({.no_guards = 1,
+                 .loot_type = kAnyKind,
+                 .loot_quant = 6,
+                 .loot_quant_min = 2,
+                 .money_max = 500.0f,
+                 .money_min = 100.0f,
+                 .suffix = " the " + Op_Name,
+                 .message = kFootstepsLead + Op_Name,
+                 .multi_divisor = 10922.0});
   if (preset == kWastelandBard) {
     BardScreen();
   } else {

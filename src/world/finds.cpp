@@ -172,32 +172,35 @@ void BulletFind() {
   AddTo(Ammo, shells);
 }
 
-// The weapon pile's trap: one opening, five endings.
-TrapTexts WeaponPileTrapTexts() {
-  const std::string opening =
-      "As you go to inspect the weapons you hear a click sound and before you know it there is a huge bang, the "
-      "weapon pile explodes into pieces, ";
-  return {opening + "you are hurt but will survive", opening + "you are killed instantly",
-          opening + "you escape with only minor wounds", opening + "you are killed instantly",
-          opening + "you manage to completely avoid any injury", ""};
-}
+// The traps of the finds, and the openings their texts share.
+const std::string kWeaponPileBang =
+    "As you go to inspect the weapons you hear a click sound and before you know it there is a huge bang, the "
+    "weapon pile explodes into pieces, ";
+const std::string kLockpickClick =
+    "you approach the stash of lockpicks and hear a click sound and before you know it the pouch explodes";
 
-TrapTexts LockpickTrapTexts() {
-  const std::string opening =
-      "you approach the stash of lockpicks and hear a click sound and before you know it the pouch explodes";
-  return {opening + ", you survive with several injuries", opening + " killing you instantly",
-          opening + ", you survive with minor wounds", opening + " killing you instantly",
-          opening + ", you manage to escape unharmed", ""};
-}
-
-TrapTexts CrateTrapTexts() {
-  return {"a live mine, which explodes causing you damage",
-          "a live mine, which explodes in your face and kills you instantly",
-          "a live mine, which explodes, you make it away with minor injuries",
-          "a live mine, which explodes in your face and kills you instantly",
-          "a live mine, which explodes however you manage to make it away with minor injuries",
-          ""};
-}
+//  trap                        H   M   cause                         death
+const Trap kTrapWeaponPile    {{30, 12, "Exploding Weapon Pile Trap", TrapDeath::kCause},
+                               {kWeaponPileBang + "you are hurt but will survive",
+                                kWeaponPileBang + "you are killed instantly",
+                                kWeaponPileBang + "you escape with only minor wounds",
+                                kWeaponPileBang + "you are killed instantly",
+                                kWeaponPileBang + "you manage to completely avoid any injury",
+                                ""}};
+const Trap kTrapLockpickStash {{30, 12, "Lockpick Mine Trap",         TrapDeath::kCause},
+                               {kLockpickClick + ", you survive with several injuries",
+                                kLockpickClick + " killing you instantly",
+                                kLockpickClick + ", you survive with minor wounds",
+                                kLockpickClick + " killing you instantly",
+                                kLockpickClick + ", you manage to escape unharmed",
+                                ""}};
+const Trap kTrapLockedCrate   {{30, 12, "Chest Mine Trap",            TrapDeath::kCause},
+                               {"a live mine, which explodes causing you damage",
+                                "a live mine, which explodes in your face and kills you instantly",
+                                "a live mine, which explodes, you make it away with minor injuries",
+                                "a live mine, which explodes in your face and kills you instantly",
+                                "a live mine, which explodes however you manage to make it away with minor injuries",
+                                ""}};
 
 void GuardedPedestal() {
   if (ChoicePrompt({"you pass a strange little set up, a pouch of lockpicks on a little dirty pedestal with a wooden "
@@ -282,7 +285,7 @@ void WeaponsOnTheFloor() {
   if (ChoicePrompt({find.opening, ""}, {{find.take}, {"2) Move on"}}) == 1) {
     const bool trapped = RollR(IsSubtype("Trap") ? 2 : 10) == 0;
     if (trapped) {
-      TrapRoll(kTrapWeaponPile, WeaponPileTrapTexts());
+      TrapRoll(kTrapWeaponPile);
     } else {
       DropLoot(kWeaponLoot, find.count < 0 ? Looter + 5 : find.count);
     }
@@ -306,7 +309,7 @@ void LockpickStash() {
       AddTo(Lockpicks, picks);
       KeyWait();
     } else {
-      TrapRoll(kTrapLockpickStash, LockpickTrapTexts());
+      TrapRoll(kTrapLockpickStash);
     }
   }
   EndArea();
@@ -327,7 +330,7 @@ void LockedCrate() {
       KeyWait();
     } else if (inside == 1) {
       Con() << " ";
-      TrapRoll(kTrapLockedCrate, CrateTrapTexts());
+      TrapRoll(kTrapLockedCrate);
     } else {
       Con() << " a few things\n";
       KeyWait();

@@ -141,25 +141,25 @@ const char* const kMonkSayings[19] = {
 
 // ---- falling rocks and the jagged rock ----
 
-TrapTexts FallingRockTexts() {
-  const std::string opening = "Almost immediately afterwards a huge rock falls down ";
-  return {opening + "and hits you hard",
-          opening + "and crushes you to death",
-          opening + "and hits you slightly",
-          opening + "it barely catches you, but the wound is enough to kill you",
-          opening + "but luckily it completely misses you",
-          ""};
-}
+const std::string kFallingRock = "Almost immediately afterwards a huge rock falls down ";
+const std::string kJaggedCut = "you slip and cut yourself on a jagged rock, ";
 
-TrapTexts JaggedRockTexts() {
-  const std::string cut = "you slip and cut yourself on a jagged rock, ";
-  return {cut + "the cut is serious and the wound is painful, you move on",
-          cut + "the cut is serious and the wound soon proves fatal",
-          cut + "it hurts but you move on",
-          cut + "it's not a serious cut but it kills you none the less",
-          "you slip and almost cutting yourself on a huge jagged rock, luckily you manage to narrowly avoid it",
-          ""};
-}
+//  trap                        H   M  cause             death
+const Trap kTrapFallingRock   {{70, 0, "Fallen Boulder", TrapDeath::kCause},
+                               {kFallingRock + "and hits you hard",
+                                kFallingRock + "and crushes you to death",
+                                kFallingRock + "and hits you slightly",
+                                kFallingRock + "it barely catches you, but the wound is enough to kill you",
+                                kFallingRock + "but luckily it completely misses you",
+                                ""}};
+const Trap kTrapJaggedRock    {{20, 0, "Jagged Rock",    TrapDeath::kCause},
+                               {kJaggedCut + "the cut is serious and the wound is painful, you move on",
+                                kJaggedCut + "the cut is serious and the wound soon proves fatal",
+                                kJaggedCut + "it hurts but you move on",
+                                kJaggedCut + "it's not a serious cut but it kills you none the less",
+                                "you slip and almost cutting yourself on a huge jagged rock, luckily you manage to "
+                                "narrowly avoid it",
+                                ""}};
 
 // ---- the old rail track ----
 
@@ -316,17 +316,17 @@ void BeggingHermit() {
   // A local flag: the inventory's guitar and the fight may change Loop1.
   bool begging = true;
   while (begging) {
-    const int choice = ChoicePrompt({"You bump into a roving Mountain Hermit he smiles at you and asks if you could "
+    const int answer = ChoicePrompt({"You bump into a roving Mountain Hermit he smiles at you and asks if you could "
                                      "spare a dollar or two"},
                                     {{"1) Give him $1"},
                                      {"2) Give him $2"},
                                      {"3) Give him $100"},
                                      {"4) Attack him"},
                                      {"5) Leave"}});
-    if (choice >= 1 && choice <= 3) {
-      begging = !GiveTheHermit(kGifts[choice - 1]);
+    if (answer >= 1 && answer <= 3) {
+      begging = !GiveTheHermit(kGifts[answer - 1]);
     } else {
-      if (choice == 4) AttackTheHermit();
+      if (answer == 4) AttackTheHermit();
       begging = false;
     }
     KeyWait();
@@ -399,10 +399,10 @@ void TheMonk() {
   bool sitting = true;
   while (sitting) {
     Frame();
-    const int choice = ChoicePrompt({"You find a brown-robed man sat legs crossed and overlooking the vharne on a "
+    const int answer = ChoicePrompt({"You find a brown-robed man sat legs crossed and overlooking the vharne on a "
                                      "protruding rock, he is humming quietly with his eyes closed"},
                                     {{"1) Push him"}, {"2) Attack him"}, {"3) Try to speak to him"}, {"4) Move on"}});
-    switch (choice) {
+    switch (answer) {
       case 1:
         Con() << "You push the man over the mountain, he does not scream and you do not hear anything hit the ground, "
                  "after waiting a few moments you move on\n";
@@ -437,7 +437,7 @@ void FallingRocks() {
   Con() << "You notice a sign warning of falling rocks\n";
   if (IsSubtype("Hellzone") || RegionLevel >= 8) {
     KeyWait();
-    TrapRoll(kTrapFallingRock, FallingRockTexts(), false);
+    TrapRoll(kTrapFallingRock, false);
   }
   EndArea();
 }
@@ -445,7 +445,7 @@ void FallingRocks() {
 void JaggedRock() {
   if (!IsType("Mountains")) return;
   Frame();
-  TrapRoll(kTrapJaggedRock, JaggedRockTexts(), false);
+  TrapRoll(kTrapJaggedRock, false);
   EndArea();
 }
 

@@ -177,11 +177,11 @@ void RaiderTollGate() {
   const int size = Roll(slot.pop) + 1;
   EncounterPop = size;
   const int toll = Roll(250) + 10;
-  const int choice =
+  const int answer =
       ChoicePrompt({GateLine(size) + slot.name + " hangs from the gate",
                     "A raider shouts down, you there, the toll is " + std::to_string(toll) + ", pay it or die"},
                    {{"1) Pay the toll of $" + std::to_string(toll)}, {"2) Attack the gate"}});
-  if (choice == 1) {
+  if (answer == 1) {
     if (player_Money >= static_cast<float>(toll)) {
       player_Money -= static_cast<float>(toll);
       Con() << "You hand them the money and they let you pass\n";

@@ -72,15 +72,17 @@ std::string NukePlace() {
 
 // ---- 140 barbed wire fence ----
 
-TrapTexts BarbedWireTexts() {
-  const std::string slip = "You pass by a barbed wire fence but slip ";
-  return {slip + "and catch yourself on it, it pierces your skin and stings to no end",
-          slip + "and catch yourself on it, it pierces your skin and hits an artery, you are dead soon after",
-          slip + "and scrape yourself on it, it stings but you move on",
-          slip + "and scrape yourself on it, the wound is relatively minor but it's enough to kill you",
-          slip + "almost catching yourself, you manage to avoid it leave unscathed",
-          ""};
-}
+const std::string kBarbedWireSlip = "You pass by a barbed wire fence but slip ";
+//                          H   M  cause    death
+const Trap kTrapBarbedWire{{20, 0, nullptr, TrapDeath::kPassEnd},
+                           {kBarbedWireSlip + "and catch yourself on it, it pierces your skin and stings to no end",
+                            kBarbedWireSlip + "and catch yourself on it, it pierces your skin and hits an artery, you "
+                                              "are dead soon after",
+                            kBarbedWireSlip + "and scrape yourself on it, it stings but you move on",
+                            kBarbedWireSlip + "and scrape yourself on it, the wound is relatively minor but it's "
+                                              "enough to kill you",
+                            kBarbedWireSlip + "almost catching yourself, you manage to avoid it leave unscathed",
+                            ""}};
 
 // ---- 143 rusty dumpster ----
 
@@ -132,15 +134,16 @@ void DumpsterHermit() {
   KeyWait();
 }
 
-TrapTexts BrokenGlassTexts() {
-  const std::string hand = "you rummage through the dumpster catching your hand ";
-  return {hand + "badly on broken glass, the cut stings",
-          hand + "on broken glass, the cut stings and you die soon after",
-          hand + "on broken glass, the cut stings",
-          hand + "on broken glass, the cut stings and some of the dumpster water gets inside, you die soon after",
-          "looking inside you see lots of broken glass and avoid it",
-          ""};
-}
+const std::string kDumpsterHand = "you rummage through the dumpster catching your hand ";
+//                        H   M  cause    death
+const Trap kTrapDumpster{{10, 0, nullptr, TrapDeath::kGameOverAsItIs},
+                         {kDumpsterHand + "badly on broken glass, the cut stings",
+                          kDumpsterHand + "on broken glass, the cut stings and you die soon after",
+                          kDumpsterHand + "on broken glass, the cut stings",
+                          kDumpsterHand + "on broken glass, the cut stings and some of the dumpster water gets "
+                                          "inside, you die soon after",
+                          "looking inside you see lots of broken glass and avoid it",
+                          ""}};
 
 void TeaParty() {
   if (RollR(10) != 0) {
@@ -219,7 +222,7 @@ void DumpsterContents() {
       DumpsterHermit();
       break;
     case 7:
-      TrapRoll(kTrapDumpster, BrokenGlassTexts());
+      TrapRoll(kTrapDumpster);
       break;
     case 8:
       Con() << "looking inside you see that it's completely empty\n";
@@ -246,6 +249,9 @@ void TeepeeThings(const std::string& text) {
   KeyWait();
   DropLoot(kAnyKind, Roll(platform::SaturatingAdd(Looter, 4)) + 2);
 }
+
+//                                  name      agi str hp  xp  boss  replace
+constexpr TitanUpgrade kTeepeeTitan{" Titan", 12, 12, 25, 25, true, false};
 
 // Outcome 3 of both tables: a titan in a Titan region, nothing elsewhere.
 void TeepeeTitan() {
@@ -311,24 +317,23 @@ void KickTheTeepee() {
   }
 }
 
-TrapTexts SpikeTrapTexts() {
-  return {"The spike cuts your head but you consider yourself lucky",
-          "The spike embeds right in your head, killing you instantly",
-          "The spike cuts your arm a little bit but it could have been worse",
-          "The spike cuts your arm, it kills you soon after",
-          "The spike misses you completely, relieved you move on",
-          "-10 MAX HP"};
-}
+const std::string kTeepeeBlast = "Almost immediately afterwards it explodes";
 
-TrapTexts TeepeeMineTexts() {
-  const std::string blast = "Almost immediately afterwards it explodes";
-  return {blast + " and sends you flying, you survive",
-          blast + " and sends your burned corpse hurling back into the streets",
-          blast + ", knocking you back, you get off with relatively small wounds",
-          blast + ", knocking you back and killing you instantly",
-          blast + " but you somehow miraculously manage to avoid getting hurt",
-          "-20 MAX HP"};
-}
+//  trap                       H   M   cause            death
+const Trap kTrapSpikeTrap    {{30, 10, "Spike Trap",    TrapDeath::kCause},
+                              {"The spike cuts your head but you consider yourself lucky",
+                               "The spike embeds right in your head, killing you instantly",
+                               "The spike cuts your arm a little bit but it could have been worse",
+                               "The spike cuts your arm, it kills you soon after",
+                               "The spike misses you completely, relieved you move on",
+                               "-10 MAX HP"}};
+const Trap kTrapTeepeeMine   {{40, 20, "Landmine Trap", TrapDeath::kCause},
+                              {kTeepeeBlast + " and sends you flying, you survive",
+                               kTeepeeBlast + " and sends your burned corpse hurling back into the streets",
+                               kTeepeeBlast + ", knocking you back, you get off with relatively small wounds",
+                               kTeepeeBlast + ", knocking you back and killing you instantly",
+                               kTeepeeBlast + " but you somehow miraculously manage to avoid getting hurt",
+                               "-20 MAX HP"}};
 
 void SearchTheTeepee() {
   switch (RollR(12)) {
@@ -366,12 +371,12 @@ void SearchTheTeepee() {
     case 5:
       Con() << "you look inside the teepee, a large wooden spike shoots up at you.\n";
       KeyWait();
-      TrapRoll(kTrapSpikeTrap, SpikeTrapTexts(), false);
+      TrapRoll(kTrapSpikeTrap, false);
       break;
     case 6:
       Con() << "you look inside the teepee and hear a beep before spotting a landmine.\n";
       KeyWait();
-      TrapRoll(kTrapTeepeeMine, TeepeeMineTexts(), false);
+      TrapRoll(kTrapTeepeeMine, false);
       break;
     default:
       Con() << "you look inside but it's empty, you move on.\n";
@@ -508,10 +513,10 @@ void UnexplodedNuke() {
     options.push_back(o);
   }
   options.push_back({strip ? "3) Ignore" : "2) Ignore"});
-  const int choice = ChoicePrompt(
+  const int answer = ChoicePrompt(
       {"you pass a strange object " + NukePlace() + " you soon realise that it's an unexploded nuclear bomb"}, options);
-  if (choice == 1) NukeGoesOff();
-  if (choice == 2 && strip) {
+  if (answer == 1) NukeGoesOff();
+  if (answer == 2 && strip) {
     AddTo(Atom, 1);
     Con() << "You carefully strip the bomb of its volatile Atomic compounds\n";
     Note("+1 Atom Capsule");
@@ -546,7 +551,7 @@ void BarbedWireFence() {
   } else if (outcome == 1) {
     Con() << "You pass by a barbed wire fence\n";
   } else {
-    TrapRoll(kTrapBarbedWire, BarbedWireTexts(), false);
+    TrapRoll(kTrapBarbedWire, false);
   }
   EndArea();
 }
@@ -580,14 +585,14 @@ void DogPack() {
 void RubbleTeepee() {
   if (!IsType("City-Ruins")) return;
   Frame();
-  // The choice is kept: a fight in the kick's table leaves its own last
+  // The answer is kept: a fight in the kick's table leaves its own last
   // number in Randomiser, which must never reach the search table.
-  const int choice =
+  const int answer =
       ChoicePrompt({"You see a teepee constructed out of rubble and pipes in the middle of the road"},
                    {{"1) Kick it over"}, {"2) Search it"}, {"3) Move on"}});
-  if (choice == 1) {
+  if (answer == 1) {
     KickTheTeepee();
-  } else if (choice == 2) {
+  } else if (answer == 2) {
     SearchTheTeepee();
   }
   EndArea();

@@ -262,18 +262,17 @@ const FactoryTrader kFactoryTraders[3] = {
 };
 
 void TravellingMerchant() {
-  MerchantSetup setup;
-  setup.no_guards = 0;
-  setup.loot_quant = 12;
-  setup.loot_quant_min = 2;
-  setup.money_max = 900.0f;
-  setup.money_min = 100.0f;
-  setup.multi_divisor = 9362.0;
   const int roll = RollR(8);
-  const TraderKind* kind = &kTraderKinds[roll < 7 ? roll : 0];
-  setup.loot_type = kind->loot_type;
-  setup.suffix = kind->suffix;
-  setup.message = kind->message;
+  const TraderKind& kind = kTraderKinds[roll < 7 ? roll : 0];
+  MerchantSetup setup{.no_guards = 0,
+                      .loot_type = kind.loot_type,
+                      .loot_quant = 12,
+                      .loot_quant_min = 2,
+                      .money_max = 900.0f,
+                      .money_min = 100.0f,
+                      .suffix = kind.suffix,
+                      .message = kind.message,
+                      .multi_divisor = 9362.0};
   if (roll == 7) {
     const FactoryTrader& factory = kFactoryTraders[RollR(3)];
     if (FactoryStock(factory.word)) {

@@ -34,19 +34,16 @@ void GatherPlants(int k, float floor, float high) {
 }
 
 void HerbalistStall() {
-  MerchantSetup setup;
-  setup.no_guards = 0;
-  setup.loot_type = kPlantLoot;
-  setup.loot_quant = 12;
-  setup.loot_quant_min = 2;
-  setup.money_max = 400.0f;
-  setup.money_min = 50.0f;
-  setup.suffix = " the Herbalist";
-  setup.message =
-      "you spot a scruffy looking man carrying a basket of herbs and plants, he waves and says he is a roving "
-      "herbalist,";
-  setup.multi_divisor = 9101.944;
-  MeetMerchant(setup);
+  MeetMerchant({.no_guards = 0,
+                .loot_type = kPlantLoot,
+                .loot_quant = 12,
+                .loot_quant_min = 2,
+                .money_max = 400.0f,
+                .money_min = 50.0f,
+                .suffix = " the Herbalist",
+                .message = "you spot a scruffy looking man carrying a basket of herbs and plants, he waves and says "
+                           "he is a roving herbalist,",
+                .multi_divisor = 9101.944});
 }
 
 // ---- wandering bard ----
@@ -107,19 +104,16 @@ void RovingHerbalist() {
 void Waremaster() {
   if (!IsType("City-Ruins") || !NeitherNomansNorDead()) return;
   Frame();
-  MerchantSetup setup;
-  setup.no_guards = 0;
-  setup.loot_type = kAnyKind;
-  setup.loot_quant = 5;
-  setup.loot_quant_min = 50;
-  setup.money_max = 10000.0f;
-  setup.money_min = 5000.0f;
-  setup.suffix = " the Waremaster";
-  setup.message =
-      "you spot an old ruined warehouse re-purposed into a functional wasteland storefront, 'come, buy, leave' is "
-      "spray painted on the front";
-  setup.multi_divisor = 9362.0;
-  MeetMerchant(setup);
+  MeetMerchant({.no_guards = 0,
+                .loot_type = kAnyKind,
+                .loot_quant = 5,
+                .loot_quant_min = 50,
+                .money_max = 10000.0f,
+                .money_min = 5000.0f,
+                .suffix = " the Waremaster",
+                .message = "you spot an old ruined warehouse re-purposed into a functional wasteland storefront, "
+                           "'come, buy, leave' is spray painted on the front",
+                .multi_divisor = 9362.0});
   EndArea();
 }
 
@@ -128,15 +122,15 @@ void WanderingBard() {
   GenerateAlien = 1;
   Frame();
   // The face is rolled on the first pass only; later passes show it again.
-  const int choice = ChoicePrompt(
+  const int answer = ChoicePrompt(
       [] {
         ShowPortrait();
         Con() << "You come across a travelling wasteland bard he offers to play you a song he has written\n";
       },
       {{"1) Listen to his music"}, {"2) Attack him"}, {"3) Leave"}});
-  if (choice == 1) {
+  if (answer == 1) {
     ListenToTheBard();
-  } else if (choice == 2) {
+  } else if (answer == 2) {
     AttackTheBard();
   }
   EndArea();

@@ -101,7 +101,7 @@ TEST_P(ForcedEncountersScenario, TwoHundredRegions) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, ForcedEncountersScenario, testing::ValuesIn(kFamilies),
-                         [](const testing::TestParamInfo<Family>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<Family>& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace vh

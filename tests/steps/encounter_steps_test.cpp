@@ -43,6 +43,13 @@ class StepsTest : public test::GameTest {
 
 const TrapTexts kTexts{"heavy lived", "heavy died", "light lived", "light died", "escaped", ""};
 
+// Trap numbers of each kind of death.
+//                               H   M   cause                         death
+constexpr TrapSite kCausedTrap  {30, 12, "Exploding Weapon Pile Trap", TrapDeath::kCause};
+constexpr TrapSite kPassEndTrap {20,  0, nullptr,                      TrapDeath::kPassEnd};
+constexpr TrapSite kAsItIsTrap  {10,  0, nullptr,                      TrapDeath::kGameOverAsItIs};
+constexpr TrapSite kMaxNoteTrap {40, 20, "Landmine Trap",              TrapDeath::kCause};
+
 TEST_F(StepsTest, TrapRollOutcomes) {
   struct Case {
     int roll;
@@ -52,7 +59,7 @@ TEST_F(StepsTest, TrapRollOutcomes) {
     int max_after;
     std::string shown;
   };
-  // kTrapWeaponPile: H 30, M 12, a cause.
+  // kCausedTrap: H 30, M 12, a cause.
   const Case cases[] = {
       {9, 30, true, 0, 88, "heavy died\n[-30 HP]\n"},       // exactly 0 health is fatal
       {9, 31, false, 1, 88, "heavy lived\n[-30 HP]\n[-12 MAXHP]\n"},
@@ -69,12 +76,12 @@ TEST_F(StepsTest, TrapRollOutcomes) {
     player_Hp = c.hp;
     test::ScriptRolls({{10, c.roll}});
     if (c.dies) {
-      EXPECT_THROW(TrapRoll(kTrapWeaponPile, kTexts), LifeOver);
+      EXPECT_THROW(TrapRoll(kCausedTrap, kTexts), LifeOver);
       EXPECT_EQ(Op_Name, "Exploding Weapon Pile Trap");
       const std::string out = TakeOutput();
       EXPECT_EQ(out.rfind(c.shown, 0), 0u) << out;
     } else {
-      const TrapOutcome outcome = TrapRoll(kTrapWeaponPile, kTexts);
+      const TrapOutcome outcome = TrapRoll(kCausedTrap, kTexts);
       EXPECT_EQ(outcome, c.roll == 9 ? TrapOutcome::kHeavy : c.roll >= 5 ? TrapOutcome::kLight : TrapOutcome::kEscaped);
       EXPECT_EQ(player_Hp, c.hp_after);
       EXPECT_EQ(player_Hp_Max, c.max_after);
@@ -89,13 +96,13 @@ TEST_F(StepsTest, TrapDeathsWithoutACause) {
   player_Hp = 20;
   Op_Name = "Rat";
   test::ScriptRolls({{10, 9}});
-  TrapRoll(kTrapBarbedWire, kTexts, false);
+  TrapRoll(kPassEndTrap, kTexts, false);
   EXPECT_EQ(player_Hp, 0);
   EXPECT_EQ(TakeOutput(), "heavy died\n[-20 HP]\n");
   // The dumpster ends the life with whatever Op_Name holds.
   player_Hp = 10;
   test::ScriptRolls({{10, 9}});
-  EXPECT_THROW(TrapRoll(kTrapDumpster, kTexts), LifeOver);
+  EXPECT_THROW(TrapRoll(kAsItIsTrap, kTexts), LifeOver);
   EXPECT_EQ(Op_Name, "Rat");
 }
 
@@ -104,7 +111,7 @@ TEST_F(StepsTest, TrapMaxNoteAsTheSiteWritesIt) {
   test::ScriptRolls({{10, 9}});
   TrapTexts texts = kTexts;
   texts.max_note = "-20 MAX HP";
-  TrapRoll(kTrapTeepeeMine, texts, false);
+  TrapRoll(kMaxNoteTrap, texts, false);
   EXPECT_EQ(TakeOutput(), "heavy lived\n[-40 HP]\n[-20 MAX HP]\n");
   EXPECT_EQ(player_Hp_Max, 80);
 }
@@ -182,11 +189,16 @@ TEST_F(StepsTest, TitanUpgrades) {
     const char* name;
     int agi, str, hp, xp, boss;
   };
+  // An upgrade that names the opponent afresh, one without the boss mark, and a large one.
+  //                                    name            agi str hp  xp  boss   replace
+  constexpr TitanUpgrade kRenaming     {"Crater Titan", 11, 11, 22, 35, true,  true};
+  constexpr TitanUpgrade kWithoutBoss  {" Titan",        3,  3,  3,  6, false, false};
+  constexpr TitanUpgrade kLargeHealth  {" Grand-Titan",  30, 30, 50, 50, true,  false};
   const Case cases[] = {
       {&kTitan, "Wolf Titan", 20, 30, 200, 150, 1},
       {&kHellzoneTitan, "Wolf Hellzone Titan", 30, 45, 250, 175, 1},
-      {&kCraterTitan, "Crater Titan", 22, 33, 220, 175, 1},
-      {&kDustTitan, "Wolf Titan", 6, 9, 30, 30, 0},
+      {&kRenaming, "Crater Titan", 22, 33, 220, 175, 1},
+      {&kWithoutBoss, "Wolf Titan", 6, 9, 30, 30, 0},
   };
   for (const Case& c : cases) {
     Op_Name = "Wolf";
@@ -204,7 +216,7 @@ TEST_F(StepsTest, TitanUpgrades) {
     EXPECT_EQ(Op_Boss, c.boss);
   }
   Op_Hp = 1 << 30;
-  ApplyTitanUpgrade(kGrandTitan);
+  ApplyTitanUpgrade(kLargeHealth);
   EXPECT_EQ(Op_Hp, INT_MAX);
 }
 
