@@ -99,11 +99,22 @@ bool FolderNames(const std::string& path, std::unordered_set<std::string>& names
 
 namespace {
 
+std::string g_unreadable_for_tests;
+
 bool ReadLinesImpl(const std::string& path, std::vector<std::string>& lines, bool count_final_empty) {
   lines.clear();
-  std::ifstream in(NativePath(path), std::ios::binary);
+  const std::string native = NativePath(path);
+  if (!g_unreadable_for_tests.empty() && native == g_unreadable_for_tests) return false;
+  std::ifstream in(native, std::ios::binary);
   if (!in) return false;
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string text;
+  try {
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  } catch (const std::ios_base::failure&) {
+    // A folder opens like a file but fails at the first read; so does a file
+    // the disk cannot give back. Neither has lines to offer.
+    return false;
+  }
   size_t start = 0;
   for (;;) {
     size_t end = text.find('\n', start);
@@ -160,6 +171,10 @@ bool ReadAllLines(const std::string& path, std::vector<std::string>& lines) {
 
 bool ReadRecordLines(const std::string& path, std::vector<std::string>& lines) {
   return ReadLinesImpl(path, lines, false);
+}
+
+void SetUnreadableFileForTests(const std::string& path) {
+  g_unreadable_for_tests = path.empty() ? std::string() : NativePath(path);
 }
 
 bool AppendText(const std::string& path, const std::string& text) {

@@ -24,6 +24,10 @@ bool ReadAllLines(const std::string& path, std::vector<std::string>& lines);
 // The same, but a final line break adds no empty line and an empty file has
 // no lines (for the item files, one line a record).
 bool ReadRecordLines(const std::string& path, std::vector<std::string>& lines);
+// Tests make the line reads of one file fail as those of a file that is there
+// but cannot be read, which no permission does for root ("" for none). The
+// file itself is left as it is.
+void SetUnreadableFileForTests(const std::string& path);
 
 // A file the game reads over and over (name lists, item tables, book texts),
 // its lines as ReadAllLines gives them, read once and then kept in memory for

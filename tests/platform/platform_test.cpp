@@ -113,6 +113,11 @@ TEST_F(FilesTest, LineReadsFollowTheFinalLineBreakRule) {
   }
   std::vector<std::string> lines;
   EXPECT_FALSE(platform::ReadAllLines("missing.txt", lines));
+  // A folder where a file should be is read as a file that cannot be opened.
+  std::filesystem::create_directory(dir_ / "folder.txt");
+  EXPECT_FALSE(platform::ReadAllLines("folder.txt", lines));
+  EXPECT_FALSE(platform::ReadRecordLines("folder.txt", lines));
+  EXPECT_EQ(platform::ContentLines("folder.txt"), nullptr);
 }
 
 TEST_F(FilesTest, ReplaceAndExclusiveCreate) {

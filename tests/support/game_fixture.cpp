@@ -8,6 +8,7 @@
 #include "core/content_files.h"
 #include "core/state.h"
 #include "platform/console.h"
+#include "platform/files.h"
 #include "platform/input.h"
 #include "platform/numbers.h"
 #include "platform/random.h"
@@ -45,6 +46,7 @@ void GameTest::SetUp() {
 void GameTest::TearDown() {
   std::cout.rdbuf(old_cout_);
   platform::SetPlainConsoleForTests(false);
+  platform::SetUnreadableFileForTests("");
   platform::ResetConsoleFormat();
   platform::SetInputForTests(nullptr);
   platform::SetSoundBackend(nullptr);

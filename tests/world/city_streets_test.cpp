@@ -557,20 +557,24 @@ TEST_F(CityStreetsTest, RaiderOutpostHub) {
   RegionLevel = 5;
   player_Str = 7;
   player_Money = 70.0f;
-  player_Hp = 10;
+  player_Hp = 500000;
   test::ScriptRolls({{15, 0}});  // ten raiders
-  // Train (70 coins), train again (80: too dear), heal, challenge and win, exit.
-  SetInput("3\n3\n1\n2\n2\n4\n\n");
+  // Train (70 coins), train again (80: too dear), challenge and win, heal,
+  // exit: a challenge must leave the player in the hub.
+  SetInput("3\n3\n2\n2\n1\n4\n\n");
   RaiderOutpost();
   const std::string out = TakeOutput();
+  EXPECT_EQ(CountOf(out, "occasional slave wandering about.\n\n1) Have the Medic your wounds\n"), 5)
+      << "the hub's menu shows once for each of the five choices";
+  const size_t fight = out.find(" charges at you!\n");
+  ASSERT_NE(fight, std::string::npos) << out;
+  EXPECT_NE(out.find("[Hp fully restored]\n", fight), std::string::npos) << "no heal after the challenge";
   EXPECT_TRUE(Shows(out, "they recognise you and allow you entry\n" + std::string(78, '-') + "\n")) << out;
   EXPECT_TRUE(Shows(out, "occasional slave wandering about.\n\n1) Have the Medic your wounds\n2) Challenge a Raider to a "
                          "fight\n3) Train strength with the Raider Warlord (70 coins)\n4) Exit\n"));
   EXPECT_TRUE(Shows(out, "The Warlord teaches you fifty new ways to crush a wastelander's skull!\n"));
   EXPECT_TRUE(Shows(out, "3) Train strength with the Raider Warlord (80 coins)\n"));
   EXPECT_TRUE(Shows(out, "You don't have the money\n"));
-  EXPECT_TRUE(Shows(out, "[Hp fully restored]\n"));
-  EXPECT_TRUE(Shows(out, " charges at you!\n")) << out;
   EXPECT_EQ(player_Str, 8);
   EXPECT_FLOAT_EQ(player_Money, 0.0f);
   EXPECT_EQ(player_Hp, player_Hp_Max);

@@ -159,16 +159,28 @@ TEST_F(CorpsesTest, AWonAmbushMakesTheRegionSaferAndLeavesNoSurrenderOffer) {
   EXPECT_EQ(Op_Boss, 0);
 }
 
+// The rolls up to the one that brings the ambush do not depend on the level:
+// a seed that brings it at level 3 brings nothing at levels 2 and 1, neither
+// the ambush nor the plain way on.
 TEST_F(CorpsesTest, NoAmbushAtLevelTwoOrBelow) {
-  for (int level : {1, 2}) {
-    const auto setup = [this, level] { SetRegion("City-Ruins", "", level); };
-    // Randomiser 1 at the end is the roll of 15 that brings the ambush above
-    // level 2 (the mine's roll of 10 is told apart by its text).
-    const std::string out =
-        FirstSeedWhere(setup, &RoadsideCorpse, Then("1\n0\n"),
-                       [](const std::string& o) { return Randomiser == 1 && !Shows(o, "beeping"); });
-    EXPECT_FALSE(Shows(out, "raiders")) << "seed " << seed_;
-    EXPECT_FALSE(Shows(out, "With the body looted")) << "seed " << seed_;
+  int level = 3;
+  const auto setup = [this, &level] {
+    SetRegion("City-Ruins", "", level);
+    test::MakeChampion();
+  };
+  FirstSeedWhere(setup, &RoadsideCorpse, Then("1\n0\n"), [](const std::string& o) { return Shows(o, "it was a trap!"); });
+  const unsigned ambush_seed = static_cast<unsigned>(seed_);
+  for (level = 2; level >= 1; --level) {
+    SCOPED_TRACE("level " + std::to_string(level) + ", seed " + std::to_string(ambush_seed));
+    setup();
+    platform::Srand(ambush_seed);
+    SetInput(Then("1\n0\n"));
+    TakeOutput();
+    RoadsideCorpse();
+    const std::string out = TakeOutput();
+    EXPECT_EQ(Randomiser, 1);  // the roll of 15 that brings the ambush above level 2
+    EXPECT_FALSE(Shows(out, "raiders")) << out;
+    EXPECT_FALSE(Shows(out, "With the body looted"));
     EXPECT_EQ(RegionLevel, level);
     EXPECT_EQ(Region, 0);
   }

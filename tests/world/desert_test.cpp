@@ -147,9 +147,19 @@ TEST_F(DesertTest, FootprintsBardPortraitIsNewAtEveryShowing) {
   AsciiGone = 0;
   test::ScriptRolls({{3, 0}, {9, 8}});
   SetInput("1\n0\n0\n3\n");
-  DesertFootprints();
-  EXPECT_EQ(GenerateAlien, 0);  // each showing drew its face
-  EXPECT_EQ(CountOf(TakeOutput(), "you follow the footsteps, they lead up to a Wasteland Bard\n"), 2);
+  DesertFootprints();  // the bard, the inventory, the bard again
+  EXPECT_EQ(GenerateAlien, 0);
+  const std::string out = TakeOutput();
+  // The face stands between the status header's last line and the sentence.
+  const std::string sentence = "you follow the footsteps, they lead up to a Wasteland Bard\n";
+  std::vector<std::string> faces;
+  for (size_t at = out.find(sentence); at != std::string::npos; at = out.find(sentence, at + 1)) {
+    const size_t header_end = out.find('\n', out.rfind(" Region-", at)) + 1;
+    faces.push_back(out.substr(header_end, at - header_end));
+    EXPECT_EQ(CountOf(faces.back(), "\n"), 9) << faces.back();  // seven rows and a blank line each side
+  }
+  ASSERT_EQ(faces.size(), 2u) << out;
+  EXPECT_NE(faces[0], faces[1]) << "the second showing repeats the first face:\n" << faces[0];
 }
 
 TEST_F(DesertTest, FootprintsExtortedBardPaysOnceWhateverThePromptShows) {
@@ -398,6 +408,15 @@ TEST_F(DesertTest, NomadSettlementRequestNeverOutlivesTheVisit) {
   EXPECT_EQ(ForceTown, 0);
   EXPECT_EQ(Region, 1);
   EXPECT_TRUE(Shows(TakeOutput(), "population are Cactus Farmers"));
+
+  // A death at the gate's status header comes before the town is built, so
+  // the settlement never takes the request; it must not live on into the
+  // next life's first settlement.
+  player_Hp = 0;
+  SetInput("\n");
+  EXPECT_THROW(NomadSettlement(), LifeOver);
+  EXPECT_TRUE(Shows(TakeOutput(), "Thank you for playing!"));
+  EXPECT_EQ(ForceTown, 0) << "a nomad town is still requested after the death";
 }
 
 // ---- the well, the pit, the tracks, the alien and the acid pool ----

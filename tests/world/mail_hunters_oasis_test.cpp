@@ -9,6 +9,7 @@
 #include "core/state.h"
 #include "items/item_files.h"
 #include "items/state.h"
+#include "platform/files.h"
 #include "steps/encounter_steps.h"
 #include "support/game_fixture.h"
 #include "support/text.h"
@@ -190,6 +191,7 @@ TEST_F(MailHuntersOasisTest, HunterBandNamesAndItsLeader) {
     Hunted();
     Region = 1;
     SpecialKills = "";
+    Op_Boss = 1;  // a boss mark left over: the first hunter is no boss
     Seed(seed);
     SetInput(Typed("2", 10) + "\n");
     MutantHunters();
@@ -252,8 +254,8 @@ TEST_F(MailHuntersOasisTest, FledBandBooksNothing) {
   EXPECT_EQ(titled_fled, 1);
 }
 
-// The lone and master hunters use the area; their kill is booked only when
-// they die.
+// The lone and master hunters use the area; their kill is booked once, and
+// only when they die, whatever boss mark an earlier fight left.
 TEST_F(MailHuntersOasisTest, LoneAndMasterHunters) {
   struct Case { int roll; const char* subtype; const char* approach; const char* title; const char* answer; bool booked; };
   const Case cases[] = {
@@ -271,6 +273,7 @@ TEST_F(MailHuntersOasisTest, LoneAndMasterHunters) {
     RegionSubtype = c.subtype;
     Region = 1;
     SpecialKills = "";
+    Op_Boss = 1;
     test::ScriptRolls({{5, c.roll}});
     SetInput(std::string(c.answer) + "\n");
     MutantHunters();
@@ -394,18 +397,48 @@ TEST_F(OasisTest, NoRegionPlantNoHarvest) {
   }
 }
 
-// An inventory that cannot be saved keeps the plant in the ground.
+// An inventory that cannot be saved keeps the plant in the ground. One that
+// is there but cannot be read is not even rewritten: the rewrite would put the
+// plants in place of everything it holds.
 TEST_F(OasisTest, FailedSaveKeepsThePlant) {
-  Herbalist = 5;
-  SetItemFileRenameForTests([](const std::string&, const std::string&) { return false; });
-  LivingOasisOfTen({});
-  SetInput("1\n2\n\n");
-  DesertOasis();
-  const std::string out = TakeOutput();
-  EXPECT_TRUE(Shows(out, "ERROR SAVING INVENTORY\n")) << out;
-  EXPECT_FALSE(Shows(out, "you manage to harvest"));
-  EXPECT_EQ(CountOf(out, "1) Harvest a Grey-Ash Thistle(10)\n"), 2);
-  EXPECT_EQ(ReadFile("Inventory.txt"), Harvested(0));
+  static std::vector<std::string> renamed_over;
+  SetItemFileRenameForTests([](const std::string&, const std::string& to) {
+    renamed_over.push_back(to);
+    return false;
+  });
+  enum class Inventory { kRenameFails, kUnreadable, kFolder };
+  struct Case { Inventory inventory; const char* what; bool rewritten; };
+  const Case cases[] = {
+      {Inventory::kRenameFails, "a rewrite that fails", true},
+      {Inventory::kUnreadable, "an inventory that cannot be read", false},
+      {Inventory::kFolder, "a folder in the inventory's place", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    renamed_over.clear();
+    if (c.inventory == Inventory::kUnreadable) platform::SetUnreadableFileForTests("Inventory.txt");
+    if (c.inventory == Inventory::kFolder) {
+      platform::SetUnreadableFileForTests("");
+      std::filesystem::remove(dir_ / "Inventory.txt");
+      std::filesystem::create_directory(dir_ / "Inventory.txt");
+    }
+    Herbalist = 5;
+    Region = 1;
+    LivingOasisOfTen({});
+    SetInput("1\n2\n\n");
+    DesertOasis();
+    const std::string out = TakeOutput();
+    EXPECT_TRUE(Shows(out, "ERROR SAVING INVENTORY\n")) << out;
+    EXPECT_FALSE(Shows(out, "you manage to harvest"));
+    EXPECT_EQ(CountOf(out, "1) Harvest a Grey-Ash Thistle(10)\n"), 2);
+    EXPECT_EQ(renamed_over, c.rewritten ? std::vector<std::string>{"Inventory.txt"} : std::vector<std::string>{})
+        << "a rewrite of the inventory was tried";
+    if (c.inventory == Inventory::kFolder) {
+      EXPECT_TRUE(std::filesystem::is_directory(dir_ / "Inventory.txt"));
+    } else {
+      EXPECT_EQ(ReadFile("Inventory.txt"), Harvested(0));
+    }
+  }
 }
 
 TEST_F(OasisTest, ClearedAndBombedOases) {

@@ -240,6 +240,25 @@ TEST_F(MountainsTest, MountainLionsAndTheEmptyDen) {
   }
 }
 
+// The den holds a roll of 5 plus 3 lions, and every one of them is fought.
+TEST_F(MountainsTest, MountainLionCountIsARollOfFivePlusThree) {
+  MakeChampion();
+  RegionLevel = 2;
+  for (int roll = 0; roll < 5; ++roll) {
+    SCOPED_TRACE("roll " + std::to_string(roll));
+    Region = 1;
+    test::ScriptRolls({{5, roll}});
+    SetInput(Blows(8) + "\n");
+    MountainLions();
+    const std::string out = TakeOutput();
+    const int lions = roll + 3;
+    EXPECT_TRUE(Shows(out, "nested among the mountain rocks with " + std::to_string(lions) + " ")) << out;
+    EXPECT_TRUE(Shows(out, "Mountain Lion's leaping out to meet you\n"));
+    EXPECT_EQ(CountOf(out, "you killed the "), lions);
+    EXPECT_EQ(Region, 0);
+  }
+}
+
 TEST_F(MountainsTest, PlainFindsAndTheirRewards) {
   struct Case { void (*encounter)(); int level; const char* shown; int xp_after; int iron_after; };
   const Case cases[] = {

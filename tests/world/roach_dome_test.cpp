@@ -70,16 +70,17 @@ TEST_F(RoachDomeTest, BetBoundFromTheMoney) {
 }
 
 // Money far beyond the int range still makes a prompt: its maximum is the
-// largest int.
+// largest int. That bet won on the Fat Roach pays 25 times it, far beyond the
+// int range too.
 TEST_F(RoachDomeTest, HugeMoneyClampsTheBetBound) {
   player_Money = 1e12f;
-  test::ScriptRolls({{2, 1}, {5, 0}});
-  SetInput("1\n2147483647\n");
+  test::ScriptRolls({{2, 1}, {5, 1}, {7, 1}, {10, 1}, {20, 0}});
+  SetInput("5\n2147483647\n");
   BettingBooth();
   const std::string out = TakeOutput();
   EXPECT_FALSE(Shows(out, "[ERROR")) << out;
-  EXPECT_TRUE(Shows(out, "The Rad-Roach wins"));
-  EXPECT_FLOAT_EQ(player_Money, 1e12f - 2147483647.0f);
+  EXPECT_TRUE(Shows(out, "the Fat Roach wins netting you $53687091175\n")) << out;
+  EXPECT_FLOAT_EQ(player_Money, static_cast<float>(1e12 + 24.0 * 2147483647.0));
 }
 
 // ---- the race ----
@@ -225,6 +226,35 @@ TEST_F(RoachDomeTest, RobbingTheTraderPaysHisPurse) {
   EXPECT_LE(player_Money, 1000.0f);
   EXPECT_TRUE(test::StartsWith(SpecialKills, "Tess Killed ")) << SpecialKills;
   EXPECT_TRUE(test::EndsWith(SpecialKills, " the Official Roach Dome Trader in Rustmire"));
+  EXPECT_EQ(Region, 0);
+}
+
+// A stock bought out leaves nothing for the robber to take, and the purse he
+// finds holds what the purchases paid into it.
+TEST_F(RoachDomeTest, RobbingAfterTheStockIsBoughtOut) {
+  MakeChampion();
+  player_Money = 1e6f;
+  test::ScriptRolls({{50, 1}});
+  // Enter, trade, buy the first line until none is left (the rest of the 1s
+  // find no stock), rob: three guards and the trader.
+  SetInput("1\n2\n" + Typed("1", 20) + "2\n" + Typed("2", 4) + "0\n\n");
+  RoachDome();
+  const std::string out = TakeOutput();
+  const size_t robbery = out.find("but his guards step in to stop you\n");
+  ASSERT_NE(robbery, std::string::npos) << out;
+  EXPECT_TRUE(Shows(out.substr(0, robbery), " has no stock\n"));
+  const std::string after = out.substr(robbery);
+  EXPECT_TRUE(Shows(after, "you gather everything of worth from the trader's shop")) << after;
+  EXPECT_FALSE(Shows(after, " items]\n")) << after;
+  EXPECT_EQ(ReadFile("Loot.txt"), "");
+  const std::string inventory = ReadFile("Inventory.txt");
+  const int bought = CountOf(inventory, "\n");
+  EXPECT_GE(bought, 7);
+  EXPECT_LE(bought, 16);
+  // Paid for the stock, then paid back with the purse of 100 to 1000 on top.
+  EXPECT_GE(player_Money, 1e6f + 100.0f);
+  EXPECT_LE(player_Money, 1e6f + 1000.0f);
+  EXPECT_EQ(ShopClosed, 1);
   EXPECT_EQ(Region, 0);
 }
 

@@ -74,29 +74,28 @@ TEST_F(WanderersTest, HerbalistStallAndRottingBasket) {
   }
 }
 
-// The Hellzone carcass: 1 to 6 plants plus Prosperity, a purse of 50 to 200
-// plus 200 per Prosperity level.
+// The Hellzone carcass: a roll of 6 plus 1 plants, plus Prosperity, and a
+// purse of 50 to 200 plus 200 per Prosperity level. Each Prosperity level is
+// played at the roll's lowest and highest result.
 TEST_F(WanderersTest, HellzoneCarcassGathersPlants) {
   RegionSubtype = "Hellzone";
-  struct Case { int prosperity; size_t fewest, most; float purse_top; };
-  for (const Case& c : {Case{0, 1, 6, 200.0f}, Case{2, 3, 8, 600.0f}}) {
-    for (int draw = 0; draw < 4; ++draw) {
-      Prosperity = c.prosperity;
-      player_Money = 0.0f;
-      Region = 1;
-      test::ScriptRolls({{10, 0}, {3, 0}});
-      SetInput("1\n0\n\n");
-      RovingHerbalist();
-      const std::string out = TakeOutput();
-      EXPECT_TRUE(Shows(out, "You find the carcass of a herbalist and bits of his guards")) << out;
-      const std::vector<std::string> loot = Loot();
-      EXPECT_GE(loot.size(), c.fewest);
-      EXPECT_LE(loot.size(), c.most);
-      for (const std::string& l : loot) EXPECT_EQ(ReadItemLine(l).type, kPlantItem) << l;
-      EXPECT_GE(player_Money, 50.0f);
-      EXPECT_LE(player_Money, c.purse_top);
-      EXPECT_EQ(Region, 0);
-    }
+  struct Case { int prosperity; int roll; float purse_top; };
+  for (const Case& c : {Case{0, 0, 200.0f}, Case{0, 5, 200.0f}, Case{2, 0, 600.0f}, Case{2, 5, 600.0f}}) {
+    SCOPED_TRACE("Prosperity " + std::to_string(c.prosperity) + ", roll " + std::to_string(c.roll));
+    Prosperity = c.prosperity;
+    player_Money = 0.0f;
+    Region = 1;
+    test::ScriptRolls({{10, 0}, {3, 0}, {6, c.roll}});
+    SetInput("1\n0\n\n");
+    RovingHerbalist();
+    const std::string out = TakeOutput();
+    EXPECT_TRUE(Shows(out, "You find the carcass of a herbalist and bits of his guards")) << out;
+    const std::vector<std::string> loot = Loot();
+    EXPECT_EQ(loot.size(), static_cast<size_t>(c.roll + 1 + c.prosperity));
+    for (const std::string& l : loot) EXPECT_EQ(ReadItemLine(l).type, kPlantItem) << l;
+    EXPECT_GE(player_Money, 50.0f);
+    EXPECT_LE(player_Money, c.purse_top);
+    EXPECT_EQ(Region, 0);
   }
 }
 
