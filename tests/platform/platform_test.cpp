@@ -195,12 +195,15 @@ TEST_F(InputTest, PollingWithScriptedInputReadsTheNextCharacters) {
 }
 
 // What a terminal receives: normal text in the terminal's own foreground,
-// other colours as ANSI colours, and a clear that keeps the scrollback.
+// bright white as the bold of that foreground (taken off by the next colour,
+// so it reads on light and dark panes alike), other colours as ANSI colours,
+// and a clear that keeps the scrollback. On a pipe, or with NO_COLOR, no
+// escapes. Both kinds of output are set through the seams, whatever the
+// test's own standard output is.
 TEST(Console, TerminalEscapes) {
   const char* no_color = std::getenv("NO_COLOR");
   const std::string saved = no_color ? no_color : "";
   unsetenv("NO_COLOR");
-  platform::SetTerminalOutputForTests(true);
   auto captured = [](auto&& draw) {
     std::ostringstream out;
     std::streambuf* old = std::cout.rdbuf(out.rdbuf());
@@ -208,20 +211,37 @@ TEST(Console, TerminalEscapes) {
     std::cout.rdbuf(old);
     return out.str();
   };
+  platform::SetPlainConsoleForTests(false);
+  platform::SetTerminalOutputForTests(true);
+  captured([] { platform::RestoreTerminal(); });
+  // One after the other: each row's escape depends on the colour before it.
   struct Case {
     int attribute;
     std::string escape;
   };
-  for (const Case& c : {Case{7, "\x1b[39m"}, Case{15, "\x1b[97m"}, Case{12, "\x1b[91m"}, Case{4, "\x1b[31m"},
-                        Case{8, "\x1b[90m"}, Case{3, "\x1b[36m"}}) {
+  for (const Case& c : {Case{7, "\x1b[39m"}, Case{15, "\x1b[1m\x1b[39m"}, Case{12, "\x1b[22m\x1b[91m"},
+                        Case{4, "\x1b[31m"}, Case{15, "\x1b[1m\x1b[39m"}, Case{15, "\x1b[1m\x1b[39m"},
+                        Case{7, "\x1b[22m\x1b[39m"}, Case{8, "\x1b[90m"}, Case{3, "\x1b[36m"},
+                        Case{15, "\x1b[1m\x1b[39m"}, Case{9, "\x1b[22m\x1b[94m"}}) {
     EXPECT_EQ(captured([&] { platform::SetTextAttribute(c.attribute); }), c.escape) << c.attribute;
   }
   EXPECT_EQ(captured([] { platform::ClearScreen(); }), "\x1b[H\x1b[2J");
+  // The reset at the end takes the bold off too: the next colour has none to take off.
+  EXPECT_EQ(captured([] {
+              platform::SetTextAttribute(15);
+              platform::RestoreTerminal();
+              platform::SetTextAttribute(7);
+            }),
+            "\x1b[1m\x1b[39m\x1b[0m\x1b[39m");
   setenv("NO_COLOR", "1", 1);
-  EXPECT_EQ(captured([] { platform::SetTextAttribute(7); }), "");
+  for (int attribute : {7, 15, 12}) EXPECT_EQ(captured([&] { platform::SetTextAttribute(attribute); }), "") << attribute;
+  unsetenv("NO_COLOR");
   platform::SetTerminalOutputForTests(false);
+  platform::SetPlainConsoleForTests(true);
+  for (int attribute : {7, 15, 12}) EXPECT_EQ(captured([&] { platform::SetTextAttribute(attribute); }), "") << attribute;
   EXPECT_EQ(captured([] { platform::ClearScreen(); }), "\f\n");
   EXPECT_EQ(captured([] { platform::RestoreTerminal(); }), "\x1b[0m");
+  platform::SetPlainConsoleForTests(false);
   if (no_color) setenv("NO_COLOR", saved.c_str(), 1); else unsetenv("NO_COLOR");
 }
 
