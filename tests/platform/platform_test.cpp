@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <iostream>
 #include <ctime>
@@ -14,6 +15,7 @@
 #include "platform/input.h"
 #include "platform/numbers.h"
 #include "platform/random.h"
+#include "platform/sound.h"
 #include "support/game_fixture.h"
 
 namespace vh {
@@ -243,6 +245,15 @@ TEST(Console, TerminalEscapes) {
   EXPECT_EQ(captured([] { platform::RestoreTerminal(); }), "\x1b[0m");
   platform::SetPlainConsoleForTests(false);
   if (no_color) setenv("NO_COLOR", saved.c_str(), 1); else unsetenv("NO_COLOR");
+}
+
+// Without a sound device the game is silent at once: the look for one does
+// not wait for the sound system's threads to wind down (one of them sleeps a
+// tenth of a second at a time, so a look that waits takes longer than that).
+TEST(Sound, NoDeviceMeansSilenceWithoutAWait) {
+  const auto start = std::chrono::steady_clock::now();
+  if (platform::MakeSdlSound() != nullptr) GTEST_SKIP() << "a sound device opened";
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
 }
 
 }  // namespace
