@@ -4,8 +4,11 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <iostream>
 #include <ctime>
+#include <optional>
 #include <sstream>
 
 #include "core/roll.h"
@@ -151,6 +154,54 @@ TEST_F(FilesTest, WriteAnewLeavesOnlyAnExactFileStanding) {
   ASSERT_TRUE(platform::WriteAnew("Settings/book.txt", "two\n"));
   ASSERT_EQ(lstat("Settings/book.txt", &info), 0);
   EXPECT_TRUE(S_ISREG(info.st_mode));
+}
+
+// A whole-file write as a process ended at any of its steps would leave it:
+// the file as it was or as it is meant to be, never missing, empty or half
+// written, and nothing left beside it once the write is done.
+TEST_F(FilesTest, WholeFileWritesAreBeforeOrAfterAtEveryStep) {
+  using Contents = std::optional<std::string>;
+  const std::string old_text = "Rusted Shiv.2.6.4.30.\n";
+  const std::string new_text = "Tin of Grey Beans.1.4.12.1.\nRusted Shiv.2.6.4.30.\n";
+  struct Case {
+    const char* what;
+    Contents before;
+    std::function<bool()> write;
+    bool written;
+  };
+  const Case cases[] = {
+      {"WriteAnew over a file", old_text, [&] { return platform::WriteAnew("Box\\f.txt", new_text); }, true},
+      {"WriteAnew of a new file", std::nullopt, [&] { return platform::WriteAnew("Box/f.txt", new_text); }, true},
+      {"ReplaceFile over a file", old_text, [&] { return platform::ReplaceFile("Box/f.txt", new_text); }, true},
+      {"CreateNewFile of a new file", std::nullopt, [&] { return platform::CreateNewFile("Box/f.txt", new_text); },
+       true},
+      {"CreateNewFile where one stands", old_text,
+       [&] { return platform::CreateNewFile("Box/f.txt", new_text); }, false},
+  };
+  auto contents = [this]() -> Contents {
+    if (!std::filesystem::exists(dir_ / "Box/f.txt")) return std::nullopt;
+    return ReadFile("Box/f.txt");
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(dir_ / "Box");
+    std::filesystem::create_directory(dir_ / "Box");
+    if (c.before) WriteFile("Box/f.txt", *c.before);
+    const Contents after = c.written ? Contents(new_text) : c.before;
+    std::vector<Contents> seen;
+    platform::SetFileChangeHookForTests([&](const std::string&) { seen.push_back(contents()); });
+    EXPECT_EQ(c.write(), c.written);
+    platform::SetFileChangeHookForTests(nullptr);
+    EXPECT_GE(seen.size(), 2u);
+    for (size_t step = 0; step < seen.size(); ++step) {
+      EXPECT_TRUE(seen[step] == c.before || seen[step] == after) << "step " << step << ": "
+                                                                 << seen[step].value_or("(missing)");
+    }
+    EXPECT_EQ(contents(), after);
+    std::unordered_set<std::string> names;
+    platform::FolderNames("Box", names);
+    EXPECT_EQ(names, after ? std::unordered_set<std::string>{"f.txt"} : std::unordered_set<std::string>{});
+  }
 }
 
 TEST_F(FilesTest, FolderNamesListsEveryEntry) {
