@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -300,11 +301,24 @@ TEST(Console, TerminalEscapes) {
 
 // Without a sound device the game is silent at once: the look for one does
 // not wait for the sound system's threads to wind down (one of them sleeps a
-// tenth of a second at a time, so a look that waits takes longer than that).
+// tenth of a second at a time). Whether a look would wait for it is a race,
+// so each of several fresh processes looks once.
 TEST(Sound, NoDeviceMeansSilenceWithoutAWait) {
-  const auto start = std::chrono::steady_clock::now();
-  if (platform::MakeSdlSound() != nullptr) GTEST_SKIP() << "a sound device opened";
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
+  for (int look = 1; look <= 8; ++look) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      const auto start = std::chrono::steady_clock::now();
+      const bool opened = platform::MakeSdlSound() != nullptr;
+      const bool quick = std::chrono::steady_clock::now() - start < std::chrono::milliseconds(100);
+      _exit(opened ? 2 : quick ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 2) GTEST_SKIP() << "a sound device opened";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "look " << look << " waited";
+  }
 }
 
 }  // namespace
