@@ -3,6 +3,9 @@
 # side by side in one run,
 #   - start-up to the title and out ("4") with sound off, against a C++
 #     hello-world started the same way;
+#   - the same start-up with sound on, the median and the slowest of 30
+#     starts against hello-world's (on a machine without a sound device, what
+#     finding there is none costs);
 #   - 10,000 developer-mode passes and a long session of random answers, both
 #     through a pipe, against a program that writes the same bytes in the
 #     same writes (the writes are taken from one run under strace);
@@ -92,6 +95,20 @@ hello = [os.path.join(build, "bench_hello")]
 t_game, t_hello = side_by_side(([vharne], title, subprocess.DEVNULL, None, False),
                                (hello, title, subprocess.DEVNULL, None, False), 41)
 print(f"start-up, sound off:      {t_game * 1000:8.2f} ms   hello-world {t_hello * 1000:8.2f} ms   ratio {t_game / t_hello:5.2f}")
+
+# Start-up with sound on: every start counts here, as a wait that comes in
+# some starts only is what the slowest shows.
+sound_on = {k: v for k, v in env.items() if k != "VHARNE_AUDIO"}
+t_game, t_hello = [], []
+for _ in range(30):
+    t_game.append(run([vharne], title, subprocess.DEVNULL, sound_on, False))
+    t_hello.append(run(hello, title, subprocess.DEVNULL, None, False))
+t_game.sort()
+t_hello.sort()
+median = lambda times: (times[14] + times[15]) / 2
+print(f"start-up, sound on:       {median(t_game) * 1000:8.2f} ms   hello-world {median(t_hello) * 1000:8.2f} ms   "
+      f"ratio {median(t_game) / median(t_hello):5.2f}   (median of 30; slowest {t_game[-1] * 1000:.2f} ms, "
+      f"hello-world {t_hello[-1] * 1000:.2f} ms)")
 
 # Developer mode: 10,000 passes of an empty encounter number.
 dev = os.path.join(work, "dev.in")

@@ -219,6 +219,13 @@ void GenerateLoot() {
     }
     empty_passes = 0;
     --LootQuant;
+    // An item drawn without its list (a food or misc item without a name, a
+    // book without its title) is no item: its slot of the pile, with the
+    // copies of a pile of one kind, stays empty.
+    if (item.name.empty() || (item.type == kBookItem && item.raw_name.empty())) {
+      if (LootSame == 1) LootQuant = 0;
+      continue;
+    }
     line = BuildItemLine(item);
     pile.push_back(line);
     if (LootSame == 1) {

@@ -21,6 +21,7 @@ volatile sig_atomic_t g_coloured = 0;   // a colour escape has been written sinc
 volatile sig_atomic_t g_raw_saved = 0;  // the terminal is in raw mode, g_saved holds the old mode
 struct termios g_saved {};
 int g_raw_fd = -1;
+bool g_bold = false;  // the bold of bright white is on
 
 bool UseColour() { return StdoutIsTerminal() && std::getenv("NO_COLOR") == nullptr; }
 
@@ -28,13 +29,26 @@ bool UseColour() { return StdoutIsTerminal() && std::getenv("NO_COLOR") == nullp
 // normal text reads on light and dark backgrounds alike.
 constexpr int kNormalAttribute = 7;
 
+// Bright white: bold in the default foreground, as a bright white
+// foreground would vanish on a light background.
+constexpr int kBrightWhiteAttribute = 15;
+
 // ANSI colour for a console attribute: bit 1 blue, 2 green, 4 red, 8 bright.
 void WriteAttribute(int attribute) {
-  static const int kAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};  // bgr -> ANSI colour index
-  const int base = kAnsi[attribute & 7];
-  const bool bright = (attribute & 8) != 0;
-  const int code = attribute == kNormalAttribute ? 39 : bright ? 90 + base : 30 + base;
-  std::cout << "\x1b[" << code << "m";
+  const bool bold = attribute == kBrightWhiteAttribute;
+  // A terminal keeps the bold through a change of colour: leaving bright
+  // white takes it off.
+  if (g_bold && !bold) std::cout << "\x1b[22m";
+  g_bold = bold;
+  if (bold) {
+    std::cout << "\x1b[1m\x1b[39m";
+  } else {
+    static const int kAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};  // bgr -> ANSI colour index
+    const int base = kAnsi[attribute & 7];
+    const bool bright = (attribute & 8) != 0;
+    const int code = attribute == kNormalAttribute ? 39 : bright ? 90 + base : 30 + base;
+    std::cout << "\x1b[" << code << "m";
+  }
   g_coloured = 1;
 }
 
@@ -152,6 +166,7 @@ void RestoreTerminal() {
   if (g_coloured) {
     std::cout << "\x1b[0m";
     g_coloured = 0;
+    g_bold = false;
   }
   std::cout.flush();
 }

@@ -11,7 +11,8 @@ std::ostream& Out();
 
 void Write(std::string_view text);
 // 1..15, foreground only (bit 1 blue, 2 green, 4 red, 8 bright). Written as an
-// ANSI colour only when standard output is a terminal and NO_COLOR is unset.
+// ANSI colour only when standard output is a terminal and NO_COLOR is unset;
+// 7 is the terminal's default foreground and 15 its bold form.
 void SetTextAttribute(int attribute);
 // The last attribute set (7 before any), for tests.
 int TextAttribute();

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <unordered_map>
 
 namespace vh::platform {
@@ -69,23 +70,42 @@ void Forget(const std::string& path) {
   }
 }
 
+FileChangeHook& ChangeHook() {
+  static FileChangeHook hook;
+  return hook;
+}
+
+// Called before each system call that changes a file, with the native path
+// it changes.
+void Changing(const std::string& native) {
+  if (ChangeHook()) ChangeHook()(native);
+}
+
 }  // namespace
+
+void SetFileChangeHookForTests(FileChangeHook hook) { ChangeHook() = std::move(hook); }
 
 bool RemoveFile(const std::string& path) {
   Forget(path);
-  return std::remove(NativePath(path).c_str()) == 0;
+  const std::string native = NativePath(path);
+  Changing(native);
+  return std::remove(native.c_str()) == 0;
 }
 
 bool RenameFile(const std::string& from, const std::string& to) {
   Forget(from);
   Forget(to);
-  return std::rename(NativePath(from).c_str(), NativePath(to).c_str()) == 0;
+  const std::string native = NativePath(to);
+  Changing(native);
+  return std::rename(NativePath(from).c_str(), native.c_str()) == 0;
 }
 
 bool MakeFolder(const std::string& path) {
   std::error_code ec;
-  fs::create_directories(NativePath(path), ec);
-  return fs::is_directory(NativePath(path), ec);
+  const std::string native = NativePath(path);
+  Changing(native);
+  fs::create_directories(native, ec);
+  return fs::is_directory(native, ec);
 }
 
 bool FolderNames(const std::string& path, std::unordered_set<std::string>& names) {
@@ -179,8 +199,11 @@ void SetUnreadableFileForTests(const std::string& path) {
 
 bool AppendText(const std::string& path, const std::string& text) {
   Forget(path);
-  std::ofstream out(NativePath(path), std::ios::binary | std::ios::app);
+  const std::string native = NativePath(path);
+  Changing(native);  // the open makes a missing file
+  std::ofstream out(native, std::ios::binary | std::ios::app);
   if (!out) return false;
+  Changing(native);
   out << text;
   out.flush();
   return static_cast<bool>(out);
@@ -220,30 +243,82 @@ bool AlreadyWritten(const std::string& native, const std::string& text) {
   return got == text.size() && current.compare(0, got, text) == 0;
 }
 
+// Closes a descriptor however the function holding it is left.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() { Close(); }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int fd() const { return fd_; }
+  bool Close() {
+    if (fd_ < 0) return true;
+    const bool closed = close(fd_) == 0;
+    fd_ = -1;
+    return closed;
+  }
+
+ private:
+  int fd_;
+};
+
+// `content` written whole into a temporary file made (or emptied) with
+// `mode`; false, with the temporary file gone again, when it cannot be.
+bool WriteTemporary(const std::string& temp, const std::string& content, mode_t mode) {
+  Changing(temp);
+  Descriptor out(open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode));
+  if (out.fd() < 0) return false;
+  bool written = true;
+  size_t done = 0;
+  while (written && done < content.size()) {
+    Changing(temp);
+    const ssize_t n = write(out.fd(), content.data() + done, content.size() - done);
+    if (n > 0) {
+      done += static_cast<size_t>(n);
+    } else if (n == 0 || errno != EINTR) {
+      written = false;
+    }
+  }
+  if (!out.Close()) written = false;
+  if (!written) {
+    Changing(temp);
+    unlink(temp.c_str());
+  }
+  return written;
+}
+
+// Puts a whole temporary file in place under `target` unless a file or
+// anything else stands there: one rename that refuses to replace, or, where
+// the file system has none, a second link and the temporary one removed. The
+// temporary file is gone afterwards either way.
+bool PlaceWithoutReplacing(const std::string& temp, const std::string& target) {
+  Changing(target);
+  if (renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return true;
+  bool placed = false;
+  if (errno == EINVAL || errno == ENOSYS || errno == ENOTSUP) {
+    Changing(target);
+    placed = link(temp.c_str(), target.c_str()) == 0;
+  }
+  Changing(temp);
+  unlink(temp.c_str());
+  return placed;
+}
+
 }  // namespace
 
 bool WriteAnew(const std::string& path, const std::string& text) {
   if (AlreadyWritten(NativePath(path), text)) return true;
-  RemoveFile(path);
-  return AppendText(path, text);
+  return ReplaceFile(path, text);
 }
 
 bool ReplaceFile(const std::string& path, const std::string& content) {
   Forget(path);
   const std::string native = NativePath(path);
   const std::string temp = native + ".writing";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out << content;
-    out.flush();
-    if (!out) {
-      out.close();
-      std::remove(temp.c_str());
-      return false;
-    }
-  }
+  if (!WriteTemporary(temp, content, 0666)) return false;
+  Changing(native);
   if (std::rename(temp.c_str(), native.c_str()) != 0) {
+    Changing(temp);
     std::remove(temp.c_str());
     return false;
   }
@@ -252,23 +327,11 @@ bool ReplaceFile(const std::string& path, const std::string& content) {
 
 bool CreateNewFile(const std::string& path, const std::string& content) {
   Forget(path);
-  int fd = open(NativePath(path).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
-  size_t done = 0;
-  bool written = true;
-  while (done < content.size()) {
-    ssize_t n = write(fd, content.data() + done, content.size() - done);
-    if (n <= 0) {
-      written = false;
-      break;
-    }
-    done += static_cast<size_t>(n);
-  }
-  if (close(fd) != 0) written = false;
-  // The file was ours from the exclusive create: a half-written one goes, so
-  // a false return means either "someone else's file is there" or "nothing".
-  if (!written) unlink(NativePath(path).c_str());
-  return written;
+  const std::string native = NativePath(path);
+  // A name of this process's own: two games saving at once never write into
+  // one temporary file.
+  const std::string temp = native + "." + std::to_string(getpid()) + ".writing";
+  return WriteTemporary(temp, content, 0644) && PlaceWithoutReplacing(temp, native);
 }
 
 long long FileSize(const std::string& path) {
@@ -280,8 +343,10 @@ long long FileSize(const std::string& path) {
 
 bool TruncateFile(const std::string& path, long long size) {
   Forget(path);
+  const std::string native = NativePath(path);
+  Changing(native);
   std::error_code ec;
-  fs::resize_file(NativePath(path), static_cast<std::uintmax_t>(size), ec);
+  fs::resize_file(native, static_cast<std::uintmax_t>(size), ec);
   return !ec;
 }
 

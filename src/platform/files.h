@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -40,22 +41,30 @@ void ForgetContentFiles();
 
 // Appends text as it is. False when the file cannot be opened or written.
 bool AppendText(const std::string& path, const std::string& text);
-// The file removed and written again from nothing with `text`, as a
-// RemoveFile and an AppendText do; when it is already exactly that (a plain
-// file, one link, these bytes, the owner and permissions a new file gets) it
-// is left standing instead, as a new file costs the disk more than a look.
-// False when the new file cannot be written.
+// The file written anew with `text` as ReplaceFile does; when it is already
+// exactly that (a plain file, one link, these bytes, the owner and
+// permissions a new file gets) it is left standing instead, as a new file
+// costs the disk more than a look. False when the new file cannot be written.
 bool WriteAnew(const std::string& path, const std::string& text);
 // Replaces the whole file: written to a temporary file beside it, then renamed
 // over it, so an interrupted write never leaves half a file.
 bool ReplaceFile(const std::string& path, const std::string& content);
-// Creates a new file only if none exists (exclusive create). False when it
-// exists already or cannot be written; a failed write leaves no file.
+// Creates a new file only if none exists: written whole under a temporary
+// name, then put in place under its own without replacing anything that
+// stands there, so the file is whole or absent. False when something exists
+// already or the file cannot be written; a false return leaves no file.
 bool CreateNewFile(const std::string& path, const std::string& content);
 // Size in bytes, -1 when missing.
 long long FileSize(const std::string& path);
 // Cuts a file back to `size` bytes (rolling back an append).
 bool TruncateFile(const std::string& path, long long size);
+
+// Tests: called before every system call through which this layer changes a
+// file (making, emptying, writing, renaming, linking, removing or cutting it,
+// or making a folder), with the native path that call changes. What the disk
+// holds at that moment is what a process ended there would leave.
+using FileChangeHook = std::function<void(const std::string& native_path)>;
+void SetFileChangeHookForTests(FileChangeHook hook);
 
 // A name made safe for use inside a file name: no control characters, no
 // / \ : * ? " < > |, capped at about 200 bytes on a UTF-8 boundary, never

@@ -21,7 +21,6 @@ namespace {
 struct Mixer {
   decltype(&SDL_SetHint) SetHint;
   decltype(&SDL_InitSubSystem) InitSubSystem;
-  decltype(&SDL_QuitSubSystem) QuitSubSystem;
   decltype(&SDL_Delay) Delay;
   decltype(&SDL_RWFromFile) RWFromFile;
   decltype(&SDL_LogSetOutputFunction) LogSetOutputFunction;
@@ -46,7 +45,7 @@ bool LoadMixer(Mixer& m) {
   if (library == nullptr) library = dlopen("libSDL2_mixer.so", RTLD_NOW | RTLD_LOCAL);
   if (library == nullptr) return false;
   const bool found = Find(library, "SDL_SetHint", m.SetHint) && Find(library, "SDL_InitSubSystem", m.InitSubSystem) &&
-                     Find(library, "SDL_QuitSubSystem", m.QuitSubSystem) && Find(library, "SDL_Delay", m.Delay) &&
+                     Find(library, "SDL_Delay", m.Delay) &&
                      Find(library, "SDL_RWFromFile", m.RWFromFile) &&
                      Find(library, "SDL_LogSetOutputFunction", m.LogSetOutputFunction) &&
                      Find(library, "Mix_OpenAudio", m.OpenAudio) &&
@@ -137,10 +136,10 @@ std::shared_ptr<SoundBackend> MakeSdlSound() {
   m.SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   QuietStderr quiet;
   if (m.InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
-  if (m.OpenAudio(22050, AUDIO_S16SYS, 1, 1024) != 0) {
-    m.QuitSubSystem(SDL_INIT_AUDIO);
-    return nullptr;
-  }
+  // No device: the subsystem is left to the end of the process, as an open
+  // device is. Quitting it here would join SDL's device watcher, which sleeps
+  // a tenth of a second at a time, and the start would wait for it.
+  if (m.OpenAudio(22050, AUDIO_S16SYS, 1, 1024) != 0) return nullptr;
   m.AllocateChannels(1);
   return std::make_shared<SdlSound>(m);
 }

@@ -111,7 +111,6 @@ Offer RollOffer(Names& names, int shown_number) {
 
 void WriteRegionPlants() {
   const std::string path = "Items/RegionPlants.txt";
-  platform::RemoveFile(path);
   // This roll is kept in the plant counter, not in Randomiser.
   LootQuant = Roll(BandOf(RegionSize).plant_bound) + 1;
   std::string content;
@@ -128,8 +127,9 @@ void WriteRegionPlants() {
     content += line;
     ++plant_count;
   }
-  // Without the Items folder nothing is written and nothing is said; the
-  // readers report the missing file themselves.
+  // Replaced whole, so the last region's plants stand until the new ones are
+  // in place. Without the Items folder nothing is written and nothing is
+  // said; the readers report the missing file themselves.
   platform::ReplaceFile(path, content);
 }
 

@@ -16,6 +16,7 @@
 #include "items/state.h"
 #include "platform/files.h"
 #include "support/game_fixture.h"
+#include "support/text.h"
 
 namespace vh {
 namespace {
@@ -183,6 +184,37 @@ TEST_F(LootTest, BookLinesEndWithTheirCodeOrOwner) {
     owned = owned || (book.effect == 11 && !book.owner.empty());
   }
   EXPECT_TRUE(owned);
+}
+
+// An item drawn without its list (a book without its title, a misc item
+// without its name) is no item: its slot of the pile stays empty, with its
+// copies in a pile of one kind; the list's error is shown as ever (once a
+// run), and the other kinds fill their slots as before.
+TEST_F(LootTest, ItemsWithoutTheirListLeaveTheirSlotEmpty) {
+  struct Case {
+    const char* list;
+    int kind;
+    const char* error;
+  };
+  for (auto [list, kind, error] : {Case{"Items/Books/Books.txt", kBookItem, "ERROR LOADING BOOKS\n"},
+                                   Case{"Items/Misc.txt", kMiscItem, "ERROR LOADING MISC ITEMS\n"}}) {
+    SCOPED_TRACE(list);
+    const std::string shipped = ReadFile(list);
+    std::filesystem::remove(dir_ / list);
+    EXPECT_TRUE(Roll(kind, 3).empty());
+    EXPECT_EQ(test::CountOf(TakeOutput(), error), 1);
+    LootSame = 1;
+    EXPECT_TRUE(Roll(kind, 4).empty());
+    Seed(11);
+    const std::vector<Item> pile = Roll(0, 400);
+    EXPECT_LT(pile.size(), 400u);
+    std::set<int> kinds;
+    for (const Item& item : pile) kinds.insert(item.type);
+    std::set<int> others{kFoodItem, kWeaponItem, kMiscItem, kBookItem, kPlantItem, kVialItem};
+    others.erase(kind);
+    EXPECT_EQ(kinds, others);
+    WriteFile(list, shipped);
+  }
 }
 
 TEST_F(LootTest, RegionPlantsComeFromTheRegionFile) {

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <iostream>
 #include <ctime>
+#include <optional>
 #include <sstream>
 
 #include "core/roll.h"
@@ -14,6 +19,7 @@
 #include "platform/input.h"
 #include "platform/numbers.h"
 #include "platform/random.h"
+#include "platform/sound.h"
 #include "support/game_fixture.h"
 
 namespace vh {
@@ -156,6 +162,54 @@ TEST_F(FilesTest, WriteAnewLeavesOnlyAnExactFileStanding) {
   EXPECT_TRUE(S_ISREG(info.st_mode));
 }
 
+// A whole-file write as a process ended at any of its steps would leave it:
+// the file as it was or as it is meant to be, never missing, empty or half
+// written, and nothing left beside it once the write is done.
+TEST_F(FilesTest, WholeFileWritesAreBeforeOrAfterAtEveryStep) {
+  using Contents = std::optional<std::string>;
+  const std::string old_text = "Rusted Shiv.2.6.4.30.\n";
+  const std::string new_text = "Tin of Grey Beans.1.4.12.1.\nRusted Shiv.2.6.4.30.\n";
+  struct Case {
+    const char* what;
+    Contents before;
+    std::function<bool()> write;
+    bool written;
+  };
+  const Case cases[] = {
+      {"WriteAnew over a file", old_text, [&] { return platform::WriteAnew("Box\\f.txt", new_text); }, true},
+      {"WriteAnew of a new file", std::nullopt, [&] { return platform::WriteAnew("Box/f.txt", new_text); }, true},
+      {"ReplaceFile over a file", old_text, [&] { return platform::ReplaceFile("Box/f.txt", new_text); }, true},
+      {"CreateNewFile of a new file", std::nullopt, [&] { return platform::CreateNewFile("Box/f.txt", new_text); },
+       true},
+      {"CreateNewFile where one stands", old_text,
+       [&] { return platform::CreateNewFile("Box/f.txt", new_text); }, false},
+  };
+  auto contents = [this]() -> Contents {
+    if (!std::filesystem::exists(dir_ / "Box/f.txt")) return std::nullopt;
+    return ReadFile("Box/f.txt");
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(dir_ / "Box");
+    std::filesystem::create_directory(dir_ / "Box");
+    if (c.before) WriteFile("Box/f.txt", *c.before);
+    const Contents after = c.written ? Contents(new_text) : c.before;
+    std::vector<Contents> seen;
+    platform::SetFileChangeHookForTests([&](const std::string&) { seen.push_back(contents()); });
+    EXPECT_EQ(c.write(), c.written);
+    platform::SetFileChangeHookForTests(nullptr);
+    EXPECT_GE(seen.size(), 2u);
+    for (size_t step = 0; step < seen.size(); ++step) {
+      EXPECT_TRUE(seen[step] == c.before || seen[step] == after) << "step " << step << ": "
+                                                                 << seen[step].value_or("(missing)");
+    }
+    EXPECT_EQ(contents(), after);
+    std::unordered_set<std::string> names;
+    platform::FolderNames("Box", names);
+    EXPECT_EQ(names, after ? std::unordered_set<std::string>{"f.txt"} : std::unordered_set<std::string>{});
+  }
+}
+
 TEST_F(FilesTest, FolderNamesListsEveryEntry) {
   WriteFile("Gamesaves/Save1.txt", "x");
   WriteFile("Gamesaves/Save3.txt", "x");
@@ -200,12 +254,15 @@ TEST_F(InputTest, PollingWithScriptedInputReadsTheNextCharacters) {
 }
 
 // What a terminal receives: normal text in the terminal's own foreground,
-// other colours as ANSI colours, and a clear that keeps the scrollback.
+// bright white as the bold of that foreground (taken off by the next colour,
+// so it reads on light and dark panes alike), other colours as ANSI colours,
+// and a clear that keeps the scrollback. On a pipe, or with NO_COLOR, no
+// escapes. Both kinds of output are set through the seams, whatever the
+// test's own standard output is.
 TEST(Console, TerminalEscapes) {
   const char* no_color = std::getenv("NO_COLOR");
   const std::string saved = no_color ? no_color : "";
   unsetenv("NO_COLOR");
-  platform::SetTerminalOutputForTests(true);
   auto captured = [](auto&& draw) {
     std::ostringstream out;
     std::streambuf* old = std::cout.rdbuf(out.rdbuf());
@@ -213,21 +270,60 @@ TEST(Console, TerminalEscapes) {
     std::cout.rdbuf(old);
     return out.str();
   };
+  platform::SetPlainConsoleForTests(false);
+  platform::SetTerminalOutputForTests(true);
+  captured([] { platform::RestoreTerminal(); });
+  // One after the other: each row's escape depends on the colour before it.
   struct Case {
     int attribute;
     std::string escape;
   };
-  for (const Case& c : {Case{7, "\x1b[39m"}, Case{15, "\x1b[97m"}, Case{12, "\x1b[91m"}, Case{4, "\x1b[31m"},
-                        Case{8, "\x1b[90m"}, Case{3, "\x1b[36m"}}) {
+  for (const Case& c : {Case{7, "\x1b[39m"}, Case{15, "\x1b[1m\x1b[39m"}, Case{12, "\x1b[22m\x1b[91m"},
+                        Case{4, "\x1b[31m"}, Case{15, "\x1b[1m\x1b[39m"}, Case{15, "\x1b[1m\x1b[39m"},
+                        Case{7, "\x1b[22m\x1b[39m"}, Case{8, "\x1b[90m"}, Case{3, "\x1b[36m"},
+                        Case{15, "\x1b[1m\x1b[39m"}, Case{9, "\x1b[22m\x1b[94m"}}) {
     EXPECT_EQ(captured([&] { platform::SetTextAttribute(c.attribute); }), c.escape) << c.attribute;
   }
   EXPECT_EQ(captured([] { platform::ClearScreen(); }), "\x1b[H\x1b[2J");
+  // The reset at the end takes the bold off too: the next colour has none to take off.
+  EXPECT_EQ(captured([] {
+              platform::SetTextAttribute(15);
+              platform::RestoreTerminal();
+              platform::SetTextAttribute(7);
+            }),
+            "\x1b[1m\x1b[39m\x1b[0m\x1b[39m");
   setenv("NO_COLOR", "1", 1);
-  EXPECT_EQ(captured([] { platform::SetTextAttribute(7); }), "");
+  for (int attribute : {7, 15, 12}) EXPECT_EQ(captured([&] { platform::SetTextAttribute(attribute); }), "") << attribute;
+  unsetenv("NO_COLOR");
   platform::SetTerminalOutputForTests(false);
+  platform::SetPlainConsoleForTests(true);
+  for (int attribute : {7, 15, 12}) EXPECT_EQ(captured([&] { platform::SetTextAttribute(attribute); }), "") << attribute;
   EXPECT_EQ(captured([] { platform::ClearScreen(); }), "\f\n");
   EXPECT_EQ(captured([] { platform::RestoreTerminal(); }), "\x1b[0m");
+  platform::SetPlainConsoleForTests(false);
   if (no_color) setenv("NO_COLOR", saved.c_str(), 1); else unsetenv("NO_COLOR");
+}
+
+// Without a sound device the game is silent at once: the look for one does
+// not wait for the sound system's threads to wind down (one of them sleeps a
+// tenth of a second at a time). Whether a look would wait for it is a race,
+// so each of several fresh processes looks once.
+TEST(Sound, NoDeviceMeansSilenceWithoutAWait) {
+  for (int look = 1; look <= 8; ++look) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      const auto start = std::chrono::steady_clock::now();
+      const bool opened = platform::MakeSdlSound() != nullptr;
+      const bool quick = std::chrono::steady_clock::now() - start < std::chrono::milliseconds(100);
+      _exit(opened ? 2 : quick ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 2) GTEST_SKIP() << "a sound device opened";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "look " << look << " waited";
+  }
 }
 
 }  // namespace

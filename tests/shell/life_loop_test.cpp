@@ -2,41 +2,17 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
-#include <streambuf>
 
 #include "core/state.h"
 #include "platform/input.h"
 #include "shell/startup.h"
 #include "support/game_fixture.h"
+#include "support/marked_input.h"
 
 namespace vh {
 namespace {
 
-// Scripted input that runs `at_mark` each time the game reads past a "~" (the
-// "~" itself is never seen), one character at a time so the moment is exact.
-class MarkedInput : public std::streambuf {
- public:
-  MarkedInput(std::string text, std::function<void()> at_mark) : text_(std::move(text)), at_mark_(std::move(at_mark)) {}
-
- protected:
-  int_type underflow() override {
-    while (next_ < text_.size() && text_[next_] == '~') {
-      ++next_;
-      at_mark_();
-    }
-    if (next_ >= text_.size()) return traits_type::eof();
-    current_ = text_[next_++];
-    setg(&current_, &current_, &current_ + 1);
-    return traits_type::to_int_type(current_);
-  }
-
- private:
-  std::string text_;
-  std::function<void()> at_mark_;
-  size_t next_ = 0;
-  char current_ = 0;
-};
+using test::MarkedInput;
 
 size_t OpenFiles() {
   size_t count = 0;

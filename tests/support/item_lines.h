@@ -1,6 +1,7 @@
 #pragma once
 // What a well-formed line of an item file looks like, for the runs that check
 // the files a session leaves behind.
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -26,6 +27,20 @@ inline bool ValidItemLine(const std::string& text) {
     if (value[at] < '0' || value[at] > '9') return false;
   }
   return true;
+}
+
+// The first field of an item line that is empty ("" when none is): every
+// field up to the last "." of the line, but for a misc item's description,
+// which runs to the end of the line whatever it holds.
+inline std::string EmptyFieldOf(const std::string& text) {
+  std::vector<std::string> fields;
+  std::stringstream in(text);
+  for (std::string field; std::getline(in, field, '.');) fields.push_back(field);
+  const size_t checked = fields.size() > 1 && fields[1] == "3" ? std::min<size_t>(fields.size(), 6) : fields.size();
+  for (size_t at = 0; at < checked; ++at) {
+    if (fields[at].empty()) return "field " + std::to_string(at + 1) + " of \"" + text + "\"";
+  }
+  return "";
 }
 
 // The first invalid line of an item file's content, or "" when all are valid.
