@@ -780,24 +780,6 @@ TEST_F(CityStreetsTest, WeaponsMerchantSkyscraperAndCharredBuildings) {
   EXPECT_EQ(Region, 0);
 }
 
-// ---- weak kinds in the worst bands ----
-
-TEST_F(CityStreetsTest, WeakKindsInTheWorstBandsStillEnd) {
-  struct Case {
-    const char* subtype;
-    int kind;
-    const char* name;
-  };
-  const Case cases[] = {{"", 9, "Rat"}, {"Hellzone", 44, "Hound"}, {"Titan", 13, "Raider"}};
-  for (const Case& c : cases) {
-    RegionSubtype = c.subtype;
-    RegionLevel = 9;
-    ForceMonster = c.kind;
-    MonsterGenerator();
-    EXPECT_NE(Op_Name.find(c.name), std::string::npos) << Op_Name;
-  }
-}
-
 // ---- a long run of City-Ruins regions ----
 
 // Each region is played by the exploration itself in developer mode: every

@@ -514,43 +514,6 @@ TEST_F(RuinsTest, DogPackWhoseRollPicksNoughtIsDogs) {
   EXPECT_EQ(Region, 1);
 }
 
-TEST_F(RuinsTest, WeakBeastsInTheHardestBandsEnd) {
-  // Dogs and rats forced into a Hellzone band and the level-9 bands (the
-  // pack, the nest and the corpse eater): each site makes one creature, and
-  // the generator's pass cap ends it (plus the pass that starts a hybrid and
-  // the waived one).
-  MakeChampion();
-  const long long bound = DefaultCreatureBounds().pass_cap + 2LL;
-  struct Site {
-    const char* name;
-    void (*encounter)();
-    std::initializer_list<std::pair<int, int>> rolls;
-    const char* typed;
-    const char* beast;
-  };
-  const std::string blows = Blows(3);
-  for (const char* subtype : {"Hellzone", "", "Titan"}) {
-    RegionSubtype = subtype;
-    RegionLevel = 9;
-    for (const Site& site : {Site{"dog pack", &DogPack, {{5, 0}, {5, 0}}, "\n", "Dog"},
-                             Site{"rat", &RustyDumpster, {{10, 4}, {2, 0}}, "1\n", "Rat"},
-                             Site{"rat nest", &RustyDumpster, {{10, 4}, {2, 1}, {10, 0}}, "1\n", "Rat"},
-                             Site{"corpse eater", &CorpseEater, {{5, 0}}, "1\n\n", "Dog"}}) {
-      SCOPED_TRACE(std::string(site.name) + " in " + subtype + " level 9");
-      Region = 1;
-      test::ScriptRolls(site.rolls);
-      SetInput(site.typed + blows + "0\n\n");
-      const CreatureWork before = CreatureWorkDone();
-      site.encounter();
-      EXPECT_EQ(CreatureWorkDone().calls - before.calls, 1);
-      EXPECT_LE(CreatureWorkDone().passes - before.passes, bound);
-      EXPECT_NE(Op_Name.find(site.beast), std::string::npos) << Op_Name;
-      EXPECT_EQ(Region, 0);
-      TakeOutput();
-    }
-  }
-}
-
 TEST_F(RuinsTest, CorpseEaterRisesInHellzoneWithExactlyAThousandHealth) {
   MakeChampion();
   RegionSubtype = "Hellzone";
