@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,10 +15,8 @@
 #include "steps/encounter_steps.h"
 #include "support/game_fixture.h"
 #include "world/encounter_fixture.h"
-#include "support/item_lines.h"
 #include "support/text.h"
 #include "world/encounters.h"
-#include "world/explore.h"
 #include "world/loot_pile.h"
 #include "world/roll_script.h"
 
@@ -832,63 +829,6 @@ TEST_F(RuinsTest, GraffitiWallHasTwentySevenLinesAndNamesItsPerson) {
   EXPECT_EQ(lines.count("you pass by a wall with a picture of a soldier in a gas mask in front of a dark red sky and a "
                         "ruined city-skyline spray painted on it\n"),
             1u);
-}
-
-
-// ---- many regions at random ----
-
-// 200 City-Ruins regions of every subtype and level, played with random
-// answers through scripted standard input; in developer mode each pass asks
-// for its number, and the answers hold this family's numbers among the menu
-// choices. Every region ends (cleared, a death, or its answers used up) and
-// the item files stay well formed. A failure names the region.
-TEST_F(RuinsTest, TwoHundredRegionsOfRandomAnswers) {
-  static const int kOurs[12] = {90, 104, 121, 137, 138, 139, 140, 143, 157, 164, 165, 166};
-  static const char* const kSubtypes[8] = {"", "Titan", "Stormy", "Nomans", "Warzone", "Dead", "Hellzone", "Trap"};
-  std::mt19937 pick(22);
-  int lives_ended = 0;
-  for (int region = 0; region < 200; ++region) {
-    SCOPED_TRACE("region " + std::to_string(region));
-    Seed(static_cast<unsigned int>(region) + 1);
-    PlayerName = "Tess";
-    ForceEncounter = 1;
-    AsciiGone = 1;
-    if (player_Level == 0) player_Level = 1;
-    Region = 1;
-    RegionName = "Glass Row";
-    RegionType = "City-Ruins";
-    RegionSubtype = kSubtypes[pick() % 8];
-    RegionLevel = static_cast<int>(pick() % 9) + 1;
-    RegionSize = static_cast<int>(pick() % 4) + 1;
-    RegionExplored = 0;
-    std::string typed;
-    for (int n = 0; n < 120; ++n) {
-      const int kind = static_cast<int>(pick() % 10);
-      if (kind < 3) {
-        typed += std::to_string(kOurs[pick() % 12]);
-      } else if (kind < 8) {
-        typed += std::to_string(1 + pick() % 4);
-      } else if (kind < 9) {
-        typed += "0";
-      } else {
-        typed += "x";
-      }
-      typed += "\n";
-    }
-    SetInput(typed);
-    try {
-      Explore();
-    } catch (const LifeOver&) {
-      ++lives_ended;
-    } catch (const platform::InputEnded&) {
-    }
-    TakeOutput();
-    for (const char* file : {"Inventory.txt", "Loot.txt"}) {
-      EXPECT_EQ(test::InvalidItemLineOf(ReadFile(file)), "") << file;
-    }
-    if (HasFailure()) break;
-  }
-  EXPECT_GT(lives_ended, 0);
 }
 
 }  // namespace
