@@ -195,7 +195,8 @@ TEST_P(RegionRunTest, TwoHundredRegionsWithRandomAnswers) {
   std::cerr << "[" << kind.name << "] 200 regions: " << regions_ended << " ended, " << lives_ended
             << " lives ended, " << answers_used_up << " out of answers, " << piles << " with a pile; seen" << tally
             << "\n";
-  EXPECT_GT(regions_ended, 0);
+  // A region whose areas did not count would end only in a death.
+  EXPECT_GE(regions_ended, 50) << "fewer than a quarter of the regions were cleared or left";
   EXPECT_GT(lives_ended, 0);
   EXPECT_GT(piles, 0);
 }

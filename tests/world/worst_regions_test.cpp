@@ -55,7 +55,8 @@ struct WorstSite {
   void (*prepare)() = nullptr;  // state of the site's own beyond the champion
   void (*after)(const std::string& out) = nullptr;  // the site's own outcome
   bool uses_area = true;
-  // When set, the site is played on seeds from 1 up until it shows this line.
+  // When set, the site is played on seeds from 1 up until it shows this line
+  // (a row without rolls plays seed 1 otherwise).
   const char* reached = nullptr;
 };
 
@@ -204,9 +205,11 @@ class WorstRegionsTest : public test::EncounterTest {
     AsciiGone = 1;
     test::MakeChampion();
     if (s.prepare != nullptr) s.prepare();
-    if (s.reached != nullptr) {
+    // A row without scripted rolls plays from a seed of its own, whatever
+    // the rows before it drew.
+    if (s.rolls.empty()) {
       Seed(seed);
-    } else if (!s.rolls.empty()) {
+    } else {
       test::ScriptRolls(s.rolls);
     }
     SetInput(s.typed);
