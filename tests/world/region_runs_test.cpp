@@ -104,6 +104,8 @@ struct RegionKind {
   // Typed at the developer prompt of each pass; none: the plain draw.
   std::vector<int> numbers;
   int answers;  // random answers after each number (for the plain draw, in all)
+  // Each life starts with the starter inventory (else with an empty one).
+  bool starter_items;
   // Lines that the kind's encounters show on most of their paths (the nuke
   // of the ruins, which comes one time in fifteen, is left out), and for the
   // plain draw the region types and some of their encounters.
@@ -113,18 +115,18 @@ struct RegionKind {
 void PrintTo(const RegionKind& kind, std::ostream* os) { *os << kind.name; }
 
 const RegionKind kKinds[] = {
-    {"Streets", 2026, &StreetsRegion, {1, 6, 9, 11, 15, 16, 22, 24, 27, 32}, 6,
+    {"Streets", 2026, &StreetsRegion, {1, 6, 9, 11, 15, 16, 22, 24, 27, 32}, 6, false,
      {"pothole", "pile of bones", "storefront", "glass", "raider outpost", "bottles", "nomad", "weapon trader",
       "collapsed skyscraper", "charred row of buildings"}},
-    {"Ruins", 22, &RuinsRegion, {90, 104, 121, 137, 138, 139, 140, 143, 157, 164, 165, 166}, 4,
+    {"Ruins", 22, &RuinsRegion, {90, 104, 121, 137, 138, 139, 140, 143, 157, 164, 165, 166}, 4, false,
      {"flaming bus", "old broken radio", "baseball pitch", "piles of broken glass",
       "ruined brick wall", "barbed wire fence", "rusty dumpster", "pack of ", "teepee", "eating a dead corpse",
       "you pass by a wall with"}},
-    {"HighRegions", 23, &HighRegion, {}, 700,
+    {"HighRegions", 23, &HighRegion, {}, 700, false,
      {"Mountains Region)", "Craters Region)", "Titan-Mountains Region)", "Titan-Craters Region)", "peak of",
       "You find an old rusted ", "Feet left to climb", "piece of Iron", "buzzards", "dead hiker", "Crater Beast",
       "Titan skull", "You are spotted by a pack of "}},
-    {"Desert", 24, &DesertRegion, Numbers(33, 87), 4,
+    {"Desert", 24, &DesertRegion, Numbers(33, 87), 4, true,
      {"charred car frame", "cow skull", "foot prints in the sand", "ribcage buried in the sand", "dead cactus",
       "dried water well", "snake", "strange tracks in the sand", "open grave", "tumbleweed",
       "desert storm", "Sandman", "lone passing nomad"}},
@@ -149,7 +151,7 @@ TEST_P(RegionRunTest, TwoHundredRegionsWithRandomAnswers) {
     PlayerName = "Tess";
     AsciiGone = 1;
     std::filesystem::remove(dir_ / kLootFile);
-    std::ofstream(dir_ / kInventoryFile, std::ios::binary | std::ios::trunc) << starter;
+    std::ofstream(dir_ / kInventoryFile, std::ios::binary | std::ios::trunc) << (kind.starter_items ? starter : "");
     kind.setup(pick, r);
     Seed(kind.seed * 1000u + static_cast<unsigned int>(r));
     std::string input;
