@@ -5,6 +5,7 @@
 // every item file line it leaves well formed and the family's screens seen.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <random>
 #include <set>
 #include <string>
@@ -65,6 +66,8 @@ const Family kFamilies[] = {
       "travelling wasteland bard"}},
 };
 
+void PrintTo(const Family& family, std::ostream* os) { *os << family.name; }
+
 class ForcedEncountersScenario : public testing::TestWithParam<Family> {};
 
 TEST_P(ForcedEncountersScenario, TwoHundredRegions) {
@@ -80,8 +83,11 @@ TEST_P(ForcedEncountersScenario, TwoHundredRegions) {
       << result.transcript.substr(result.transcript.size() > 3000 ? result.transcript.size() - 3000 : 0);
   EXPECT_FALSE(result.Shows("runtime error:"));
   EXPECT_FALSE(result.Shows("Sanitizer"));
+  // Two hundred regions list loot piles, and every life starts with an
+  // inventory.
+  EXPECT_TRUE(result.Shows(test::kItemListShown));
   for (const char* file : {"Inventory.txt", "Loot.txt"}) {
-    if (!result.HasFile(file)) continue;
+    EXPECT_TRUE(result.HasFile(file)) << file;
     EXPECT_EQ(test::InvalidItemLineOf(result.File(file)), "") << "invalid line in " << file;
   }
   int regions = 0;

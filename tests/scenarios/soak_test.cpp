@@ -67,6 +67,7 @@ TEST(SoakScenario, RandomAnswersOverManySeeds) {
   int played = 0;
   int deaths = 0;
   int regions_ended = 0;
+  int piles = 0;
   for (int n = 0; n < seeds; ++n) {
     const unsigned int seed = first + static_cast<unsigned int>(n);
     test::Scenario run;
@@ -91,16 +92,23 @@ TEST(SoakScenario, RandomAnswersOverManySeeds) {
         << result.transcript.substr(result.transcript.size() > 3000 ? result.transcript.size() - 3000 : 0);
     EXPECT_FALSE(result.Shows("runtime error:")) << "seed " << seed;
     EXPECT_FALSE(result.Shows("Sanitizer")) << "seed " << seed;
+    // Every seed starts a life, which writes the inventory; a seed that
+    // listed a pile leaves the loot file.
+    EXPECT_TRUE(result.HasFile("Inventory.txt")) << "seed " << seed;
+    if (result.Shows(test::kItemListShown)) {
+      ++piles;
+      EXPECT_TRUE(result.HasFile("Loot.txt")) << "seed " << seed;
+    }
     for (const char* file : {"Inventory.txt", "Loot.txt"}) {
-      if (!result.HasFile(file)) continue;
       const std::string bad = test::InvalidItemLineOf(result.File(file));
       EXPECT_EQ(bad, "") << "seed " << seed << ": invalid line in " << file;
     }
     if (testing::Test::HasFailure()) break;
   }
   EXPECT_EQ(played, seeds) << "the soak stopped at its first failing seed";
+  EXPECT_GT(piles, 0) << "no seed listed a pile";
   std::cout << "[soak] " << played << " seeds from " << first << " played: " << deaths << " lives ended, "
-            << regions_ended << " regions ended\n";
+            << regions_ended << " regions ended, " << piles << " listed a pile\n";
 }
 
 }  // namespace

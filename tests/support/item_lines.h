@@ -43,6 +43,11 @@ inline std::string EmptyFieldOf(const std::string& text) {
   return "";
 }
 
+// What the loot and trade screens show under their list. The list is read
+// from a pile written to the loot file, and once written the loot file stays
+// (taken empty, it is still there): a run that shows it leaves a loot file.
+inline const char* const kItemListShown = " items]\n\n\n0) Exit\n";
+
 // The first invalid line of an item file's content, or "" when all are valid.
 inline std::string InvalidItemLineOf(const std::string& content) {
   std::stringstream in(content);

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <iostream>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -16,15 +14,11 @@
 #include "items/item_line.h"
 #include "items/state.h"
 #include "platform/input.h"
-#include "player/game_reset.h"
 #include "support/game_fixture.h"
-#include "support/item_lines.h"
-#include "support/random_answers.h"
 #include "support/text.h"
 #include "world/encounter_fixture.h"
 #include "world/encounter_table.h"
 #include "world/encounters.h"
-#include "world/explore.h"
 #include "world/loot_pile.h"
 #include "world/roll_script.h"
 
@@ -782,92 +776,6 @@ TEST_F(CityStreetsTest, WeaponsMerchantSkyscraperAndCharredBuildings) {
   EXPECT_TRUE(Shows(out, " Titan's Health : ")) << out;
   EXPECT_EQ(SpecialKills, "");
   EXPECT_EQ(Region, 0);
-}
-
-// ---- weak kinds in the worst bands ----
-
-TEST_F(CityStreetsTest, WeakKindsInTheWorstBandsStillEnd) {
-  struct Case {
-    const char* subtype;
-    int kind;
-    const char* name;
-  };
-  const Case cases[] = {{"", 9, "Rat"}, {"Hellzone", 44, "Hound"}, {"Titan", 13, "Raider"}};
-  for (const Case& c : cases) {
-    RegionSubtype = c.subtype;
-    RegionLevel = 9;
-    ForceMonster = c.kind;
-    MonsterGenerator();
-    EXPECT_NE(Op_Name.find(c.name), std::string::npos) << Op_Name;
-  }
-}
-
-// ---- a long run of City-Ruins regions ----
-
-// Each region is played by the exploration itself in developer mode: every
-// pass is asked for a street encounter, random answers follow, and whatever
-// they leave over is read by the next prompts as a player's typing would be.
-TEST_F(CityStreetsTest, TwoHundredRegionsOfStreetsWithRandomAnswers) {
-  const int family[] = {1, 6, 9, 11, 15, 16, 22, 24, 27, 32};
-  // A line that each encounter shows on most of its paths.
-  const char* seen_lines[] = {"pothole",   "pile of bones", "storefront", "glass", "raider outpost",
-                              "bottles",   "nomad",         "weapon trader", "collapsed skyscraper",
-                              "charred row of buildings"};
-  const char* subtypes[] = {"", "Titan", "Stormy", "Nomans", "Warzone", "Dead", "Hellzone", "Trap"};
-  std::mt19937 pick(2026);
-  std::vector<int> seen(10, 0);
-  int lives_ended = 0;
-  int regions_ended = 0;
-  for (int r = 0; r < 200; ++r) {
-    ResetToStart();
-    PlayerName = "Tess";
-    AsciiGone = 1;
-    ForceEncounter = 1;
-    player_Level = 1 + r % 12;
-    player_Int = 5 + r % 25;
-    player_Money = static_cast<float>(pick() % 300);
-    RaiderBlood = r % 3 == 0 ? 1 : 0;
-    NomadFriend = r % 4 == 0 ? 1 : 0;
-    if (r % 5 == 0) MakeChampion();
-    Region = 1;
-    RegionName = "Ash Row";
-    RegionType = "City-Ruins";
-    RegionSubtype = subtypes[r % 8];
-    RegionLevel = 1 + (r / 8) % 9;
-    RegionSize = 4;
-    RegionExplored = 0;
-    Seed(static_cast<unsigned int>(9000 + r));
-    std::string input;
-    for (int pass = 0; pass < 12; ++pass) {
-      input += std::to_string(family[pick() % 10]) + "\n" + test::RandomAnswers(pick, 14);
-    }
-    SetInput(input);
-    SCOPED_TRACE("region " + std::to_string(r));
-    try {
-      Explore();
-      ++regions_ended;
-    } catch (const LifeOver&) {
-      ++lives_ended;
-    } catch (const platform::InputEnded&) {
-    }
-    const std::string out = TakeOutput();
-    for (size_t k = 0; k < seen.size(); ++k) seen[k] += Shows(out, seen_lines[k]) ? 1 : 0;
-    for (const char* file : {kInventoryFile, kLootFile}) {
-      const std::string bad = test::InvalidItemLineOf(ReadFile(file));
-      EXPECT_EQ(bad, "") << "invalid line in " << file;
-    }
-    if (HasFailure()) break;
-  }
-  std::string tally;
-  for (size_t k = 0; k < seen.size(); ++k) {
-    EXPECT_GT(seen[k], 0) << seen_lines[k];
-    tally += " " + std::to_string(family[k]) + ":" + std::to_string(seen[k]);
-  }
-  // The console is captured; the tally goes to the error stream.
-  std::cerr << "[streets] 200 regions: " << regions_ended << " ended, " << lives_ended
-            << " lives ended; regions showing each encounter" << tally << "\n";
-  EXPECT_GT(lives_ended, 0);
-  EXPECT_GT(regions_ended, 0);
 }
 
 }  // namespace

@@ -393,51 +393,6 @@ TEST_F(CorpsesTest, TheCorpseInTheDitch) {
   EXPECT_EQ(xp, 30);
 }
 
-// Weak kinds forced into the highest bands still come out of the generator.
-TEST_F(CorpsesTest, HellzoneAntsAndCorpsesAtLevelNineAreFoughtToTheEnd) {
-  test::MakeChampion();
-  Looter = 1;
-  SetRegion("Mountains", "Hellzone", 9);
-  test::ScriptRolls({{9, 3}, {3, 1}});
-  SetInput(Then("1\n") + "0\n");
-  StrangeDirtPile();
-  std::string out = TakeOutput();
-  EXPECT_TRUE(Shows(out, "you have encountered an ant hill with a warparty of Death ")) << out;
-  EXPECT_EQ(CountOf(out, "you killed the Death "), 10);
-  EXPECT_TRUE(Shows(out, "with all the ants dead, you take what they have stockpiled in their nest\n"));
-  const size_t stockpile = test::LootPile().size();
-  EXPECT_GE(stockpile, 1u);
-  EXPECT_LE(stockpile, 11u);
-  EXPECT_EQ(Region, 0);
-
-  // The ant hill of a level-9 Titan region.
-  SetRegion("Desert", "Titan", 9);
-  test::ScriptRolls({{9, 1}});
-  SetInput(Then("1\n"));
-  StrangeDirtPile();
-  EXPECT_GE(CountOf(TakeOutput(), "you killed the "), 3);
-
-  // The grave's corpse rises in a level-9 Hellzone.
-  SetRegion("Craters", "Hellzone", 9);
-  SetInput(Then(""));
-  MakeshiftGrave();
-  out = TakeOutput();
-  EXPECT_TRUE(Shows(out, "you notice the earth moving and soon a corpse rises from the ground\n")) << out;
-  EXPECT_TRUE(Shows(out, "you killed the " + Op_Name + "\n"));
-  EXPECT_EQ(Region, 0);
-}
-
-TEST_F(CorpsesTest, TheAmbushInALevelEightTitanRegionEnds) {
-  const auto setup = [this] {
-    SetRegion("Desert", "Titan", 8);
-    test::MakeChampion();
-  };
-  const std::string out = FirstSeedWhere(setup, &RoadsideCorpse, Then("1\n0\n"),
-                                         [](const std::string& o) { return Shows(o, "it was a trap!"); });
-  EXPECT_TRUE(Shows(out, "With the bandits dead and the ambush failed")) << "seed " << seed_;
-  EXPECT_EQ(RegionLevel, 7);
-}
-
 TEST_F(CorpsesTest, TheGraveNamesTheBuried) {
   bool named = false;
   bool initials = false;

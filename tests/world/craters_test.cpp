@@ -349,25 +349,5 @@ TEST_F(CratersTest, OldPillarTitanShipment) {
   EXPECT_EQ(xp, 10);
 }
 
-// Flies or wasps out of the skull, fitted to a level-9 Titan band.
-TEST_F(CratersTest, TitanSkullHiveAtLevelNine) {
-  RegionSubtype = "Titan";
-  RegionLevel = 9;
-  MakeChampion();
-  struct Case { int roll; const char* kind; };
-  for (const Case& c : {Case{0, "Fly"}, Case{1, "Wasp"}}) {
-    SCOPED_TRACE(c.kind);
-    Region = 1;
-    test::ScriptRolls({{6, 5}, {2, c.roll}});
-    SetInput(Blows(9) + "\n");
-    TitanSkullHive();
-    const std::string out = TakeOutput();
-    EXPECT_TRUE(Shows(out, "it seems to be host to a hive of 9 ")) << out;
-    EXPECT_TRUE(Shows(out, std::string(c.kind) + "'s who swarm out and rush at you\n"));
-    EXPECT_EQ(CountOf(out, "you killed the "), 9);
-    EXPECT_EQ(Region, 0);
-  }
-}
-
 }  // namespace
 }  // namespace vh

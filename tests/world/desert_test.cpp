@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "combat/creatures.h"
 #include "combat/state.h"
 #include "core/control.h"
 #include "core/roll.h"
@@ -484,30 +483,6 @@ TEST_F(DesertTest, SnakePitFledMemberByMemberEndsAfterAsManyFights) {
   EXPECT_EQ(CountOf(out, "you managed to escape!\n"), 5);
   EXPECT_EQ(EncounterPop, 0);
   EXPECT_EQ(Region, 0);
-}
-
-// The cobras of the pit are forced into the region's band: in the worst
-// regions the generator's pass bound ends their one drawing.
-TEST_F(DesertTest, SnakePitEndsInTheWorstRegions) {
-  struct Case {
-    const char* subtype;
-    int level;
-  };
-  for (auto [subtype, level] : {Case{"", 9}, Case{"Hellzone", 9}, Case{"Titan", 9}}) {
-    SCOPED_TRACE(std::string(subtype) + " level " + std::to_string(level));
-    RegionSubtype = subtype;
-    RegionLevel = level;
-    Region = 1;
-    MakeRunner();
-    test::ScriptRolls({{5, 0}});
-    SetInput("3\n3\n3\n");
-    const CreatureWork before = CreatureWorkDone();
-    SnakePit();
-    EXPECT_NE(TakeOutput().find("Cobra's jumping out to meet you"), std::string::npos);
-    EXPECT_EQ(CreatureWorkDone().calls - before.calls, 1);
-    EXPECT_LE(CreatureWorkDone().passes - before.passes, CurrentCreatureBounds().pass_cap + 2LL);
-    EXPECT_EQ(Region, 0);
-  }
 }
 
 TEST_F(DesertTest, StrangeTracksKeepTheirRollThroughADruggedHeader) {

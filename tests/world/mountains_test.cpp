@@ -207,8 +207,8 @@ TEST_F(MountainsTest, InsaneMinerOnlyInNomansMountainsFromLevelThree) {
 }
 
 // The lions come from level 2 on outside Dead regions; elsewhere the den is
-// empty and the area is used all the same. At level 9 and in Hellzone the
-// generator must still find a lion for the band.
+// empty and the area is used all the same (the lions of level 9 and of a
+// Hellzone are fought in the worst regions' table).
 TEST_F(MountainsTest, MountainLionsAndTheEmptyDen) {
   for (auto [subtype, level] : {std::pair{"", 1}, std::pair{"Dead", 5}}) {
     RegionSubtype = subtype;
@@ -218,24 +218,6 @@ TEST_F(MountainsTest, MountainLionsAndTheEmptyDen) {
     MountainLions();
     EXPECT_TRUE(Shows(TakeOutput(), "You find what seems to have been an animal den, its laden with old dusty bones "
                                     "and skulls\n"));
-    EXPECT_EQ(Region, 0);
-  }
-  MakeChampion();
-  for (auto [subtype, level] : {std::pair{"", 9}, std::pair{"Hellzone", 5}}) {
-    SCOPED_TRACE(std::string(subtype) + " level " + std::to_string(level));
-    RegionSubtype = subtype;
-    RegionLevel = level;
-    Region = 1;
-    SetInput(Blows(8) + "\n");
-    MountainLions();
-    const std::string out = TakeOutput();
-    const std::string head = "nested among the mountain rocks with ";
-    ASSERT_TRUE(Shows(out, head)) << out;
-    const int lions = std::stoi(out.substr(out.find(head) + head.size()));
-    EXPECT_GE(lions, 3);
-    EXPECT_LE(lions, 7);
-    EXPECT_TRUE(Shows(out, "Mountain Lion's leaping out to meet you\n"));
-    EXPECT_EQ(CountOf(out, "you killed the "), lions);
     EXPECT_EQ(Region, 0);
   }
 }

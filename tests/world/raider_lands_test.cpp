@@ -158,26 +158,6 @@ TEST_F(RaiderLandsTest, GateLineBySize) {
   }
 }
 
-// The gang's leader is made for the region's band; in the worst regions the
-// generator's bounds still end the refused gate's fight.
-TEST_F(RaiderLandsTest, RefusedGateEndsInTheWorstRegions) {
-  MakeChampion();
-  RegionLevel = 9;
-  FactPop1 = 1;
-  for (const char* subtype : {"Titan", "Hellzone"}) {
-    RegionSubtype = subtype;
-    Region = 1;
-    player_Money = 0.0f;
-    SpecialKills = "";
-    SetInput("1\n2\n\n");
-    RunEncounter(kGate);
-    TakeOutput();
-    EXPECT_TRUE(test::StartsWith(SpecialKills, "Tess Killed ")) << subtype;
-    EXPECT_EQ(FactPop1, 0);
-    FactPop1 = 1;
-  }
-}
-
 // ---- sinkhole ----
 
 TEST_F(RaiderLandsTest, SinkholeCorpsesAndBones) {

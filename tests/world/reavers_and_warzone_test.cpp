@@ -331,26 +331,5 @@ TEST_F(ReaversAndWarzoneTest, EggShellsBySubtype) {
   }
 }
 
-// The soldiers and the reavers are made for the region's band; in the worst
-// regions the generator's pass bound still ends every fight.
-TEST_F(ReaversAndWarzoneTest, FightsEndInTheWorstRegions) {
-  MakeChampion();
-  RegionLevel = 9;
-  for (const char* subtype : {"Titan", "Hellzone"}) {
-    RegionSubtype = subtype;
-    Region = 1;
-    test::ScriptRolls({{25, 0}, {2, 0}});
-    SetInput("1\n" + Typed("2\n", 10) + "\n");
-    RunEncounter(kWatchtower);
-    EXPECT_TRUE(Shows(TakeOutput(), "you killed the Iron Legion Soldier\n")) << subtype;
-    Mutations = 0;
-    Region = 1;
-    test::ScriptRolls({{5, 0}, {4, 0}});
-    SetInput(Typed("2\n", 2));
-    RunEncounter(kReavers);
-    EXPECT_EQ(CountOf(TakeOutput(), " Reaver\n"), 2) << subtype;
-  }
-}
-
 }  // namespace
 }  // namespace vh

@@ -258,25 +258,5 @@ TEST_F(RoachDomeTest, RobbingAfterTheStockIsBoughtOut) {
   EXPECT_EQ(Region, 0);
 }
 
-// Thirteen guards of a level-9 Titan region (eleven in a Hellzone) are made
-// for the region's band in bounded time, then the trader.
-TEST_F(RoachDomeTest, GuardsOfTheWorstRegionsStillEnd) {
-  MakeChampion();
-  RegionLevel = 9;
-  struct Case { const char* subtype; int guards; };
-  for (const Case& c : {Case{"Titan", 13}, Case{"Hellzone", 11}}) {
-    RegionSubtype = c.subtype;
-    Region = 1;
-    SpecialKills = "";
-    test::ScriptRolls({{50, 1}});
-    SetInput("1\n2\n2\n" + Typed("2", c.guards + 1) + "0\n\n");
-    RoachDome();
-    const std::string out = TakeOutput();
-    EXPECT_EQ(CountOf(out, "you killed the Merchant Guard"), c.guards) << c.subtype;
-    EXPECT_TRUE(Shows(out, "you gather everything of worth from the trader's shop")) << c.subtype;
-    EXPECT_EQ(Region, 0);
-  }
-}
-
 }  // namespace
 }  // namespace vh

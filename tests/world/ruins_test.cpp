@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -19,7 +18,6 @@
 #include "support/text.h"
 #include "world/encounter_fixture.h"
 #include "world/encounters.h"
-#include "world/explore.h"
 #include "world/loot_pile.h"
 #include "world/roll_script.h"
 
@@ -514,43 +512,6 @@ TEST_F(RuinsTest, DogPackWhoseRollPicksNoughtIsDogs) {
   EXPECT_EQ(Region, 1);
 }
 
-TEST_F(RuinsTest, WeakBeastsInTheHardestBandsEnd) {
-  // Dogs and rats forced into a Hellzone band and the level-9 bands (the
-  // pack, the nest and the corpse eater): each site makes one creature, and
-  // the generator's pass cap ends it (plus the pass that starts a hybrid and
-  // the waived one).
-  MakeChampion();
-  const long long bound = DefaultCreatureBounds().pass_cap + 2LL;
-  struct Site {
-    const char* name;
-    void (*encounter)();
-    std::initializer_list<std::pair<int, int>> rolls;
-    const char* typed;
-    const char* beast;
-  };
-  const std::string blows = Blows(3);
-  for (const char* subtype : {"Hellzone", "", "Titan"}) {
-    RegionSubtype = subtype;
-    RegionLevel = 9;
-    for (const Site& site : {Site{"dog pack", &DogPack, {{5, 0}, {5, 0}}, "\n", "Dog"},
-                             Site{"rat", &RustyDumpster, {{10, 4}, {2, 0}}, "1\n", "Rat"},
-                             Site{"rat nest", &RustyDumpster, {{10, 4}, {2, 1}, {10, 0}}, "1\n", "Rat"},
-                             Site{"corpse eater", &CorpseEater, {{5, 0}}, "1\n\n", "Dog"}}) {
-      SCOPED_TRACE(std::string(site.name) + " in " + subtype + " level 9");
-      Region = 1;
-      test::ScriptRolls(site.rolls);
-      SetInput(site.typed + blows + "0\n\n");
-      const CreatureWork before = CreatureWorkDone();
-      site.encounter();
-      EXPECT_EQ(CreatureWorkDone().calls - before.calls, 1);
-      EXPECT_LE(CreatureWorkDone().passes - before.passes, bound);
-      EXPECT_NE(Op_Name.find(site.beast), std::string::npos) << Op_Name;
-      EXPECT_EQ(Region, 0);
-      TakeOutput();
-    }
-  }
-}
-
 TEST_F(RuinsTest, CorpseEaterRisesInHellzoneWithExactlyAThousandHealth) {
   MakeChampion();
   RegionSubtype = "Hellzone";
@@ -869,63 +830,6 @@ TEST_F(RuinsTest, GraffitiWallHasTwentySevenLinesAndNamesItsPerson) {
   EXPECT_EQ(lines.count("you pass by a wall with a picture of a soldier in a gas mask in front of a dark red sky and a "
                         "ruined city-skyline spray painted on it\n"),
             1u);
-}
-
-
-// ---- many regions at random ----
-
-// 200 City-Ruins regions of every subtype and level, played with random
-// answers through scripted standard input; in developer mode each pass asks
-// for its number, and the answers hold this family's numbers among the menu
-// choices. Every region ends (cleared, a death, or its answers used up) and
-// the item files stay well formed. A failure names the region.
-TEST_F(RuinsTest, TwoHundredRegionsOfRandomAnswers) {
-  static const int kOurs[12] = {90, 104, 121, 137, 138, 139, 140, 143, 157, 164, 165, 166};
-  static const char* const kSubtypes[8] = {"", "Titan", "Stormy", "Nomans", "Warzone", "Dead", "Hellzone", "Trap"};
-  std::mt19937 pick(22);
-  int lives_ended = 0;
-  for (int region = 0; region < 200; ++region) {
-    SCOPED_TRACE("region " + std::to_string(region));
-    Seed(static_cast<unsigned int>(region) + 1);
-    PlayerName = "Tess";
-    ForceEncounter = 1;
-    AsciiGone = 1;
-    if (player_Level == 0) player_Level = 1;
-    Region = 1;
-    RegionName = "Glass Row";
-    RegionType = "City-Ruins";
-    RegionSubtype = kSubtypes[pick() % 8];
-    RegionLevel = static_cast<int>(pick() % 9) + 1;
-    RegionSize = static_cast<int>(pick() % 4) + 1;
-    RegionExplored = 0;
-    std::string typed;
-    for (int n = 0; n < 120; ++n) {
-      const int kind = static_cast<int>(pick() % 10);
-      if (kind < 3) {
-        typed += std::to_string(kOurs[pick() % 12]);
-      } else if (kind < 8) {
-        typed += std::to_string(1 + pick() % 4);
-      } else if (kind < 9) {
-        typed += "0";
-      } else {
-        typed += "x";
-      }
-      typed += "\n";
-    }
-    SetInput(typed);
-    try {
-      Explore();
-    } catch (const LifeOver&) {
-      ++lives_ended;
-    } catch (const platform::InputEnded&) {
-    }
-    TakeOutput();
-    for (const char* file : {"Inventory.txt", "Loot.txt"}) {
-      EXPECT_EQ(test::InvalidItemLineOf(ReadFile(file)), "") << file;
-    }
-    if (HasFailure()) break;
-  }
-  EXPECT_GT(lives_ended, 0);
 }
 
 }  // namespace
