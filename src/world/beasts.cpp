@@ -230,7 +230,7 @@ struct GoliathRow {
   int crate;  // items in the crate beyond Looter
 };
 
-//  number  upgrade          opening line                                                            crate
+//                                upgrade        opening line                                                     crate
 const GoliathRow kGoliathTitanRow{kGoliathTitan, "You hear distant tremors but before you know it you see him, ", 20};
 const GoliathRow kGoliathRow{kGoliath, "You hear sounds and out from the shadows and a rumble in the distance, ", 15};
 
