@@ -3,6 +3,7 @@
 // folder's state.h, data that includes only core/state_table.h) may be
 // included from anywhere.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -74,9 +75,9 @@ TEST(LayersTest, EveryFolderIncludesOnlyItselfAndTheFoldersBelow) {
 class PlantedTree : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::temp_directory_path() / ("vharne-layers-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                         "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(root_);
+    std::string pattern = (fs::temp_directory_path() / "vharne-layers-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    root_ = pattern;
     for (std::size_t n = 0; n < kOrder.size(); ++n) {
       std::string text = "#include \"" + kOrder[n] + "/own.h\"\n#include \"shell/state.h\"\n";
       if (n > 0) text += "#include \"" + kOrder[n - 1] + "/below.h\"\n";

@@ -18,7 +18,7 @@
 #   bash tools/bench.sh [creature seeds]      (default 500)
 #
 # VHARNE_BENCH_GAME=<binary> times another build of the game in the first
-# three lines (an older one, to compare).
+# four lines (an older one, to compare).
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"

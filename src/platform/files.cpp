@@ -287,10 +287,26 @@ bool WriteTemporary(const std::string& temp, const std::string& content, mode_t 
   return written;
 }
 
+// The last resort of a file system with neither: the name claimed by an
+// exclusive create, then the whole file renamed over the empty claim (only a
+// process ended between the two leaves the claim empty).
+bool ClaimAndRename(const std::string& temp, const std::string& target) {
+  Changing(target);
+  Descriptor claim(open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+  if (claim.fd() < 0) return false;
+  claim.Close();
+  Changing(target);
+  if (std::rename(temp.c_str(), target.c_str()) == 0) return true;
+  Changing(target);
+  unlink(target.c_str());
+  return false;
+}
+
 // Puts a whole temporary file in place under `target` unless a file or
 // anything else stands there: one rename that refuses to replace, or, where
-// the file system has none, a second link and the temporary one removed. The
-// temporary file is gone afterwards either way.
+// the file system has none, a second link and the temporary one removed, or
+// where it has no links either, a claimed name. The temporary file is gone
+// afterwards either way.
 bool PlaceWithoutReplacing(const std::string& temp, const std::string& target) {
   Changing(target);
   if (renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return true;
@@ -298,6 +314,7 @@ bool PlaceWithoutReplacing(const std::string& temp, const std::string& target) {
   if (errno == EINVAL || errno == ENOSYS || errno == ENOTSUP) {
     Changing(target);
     placed = link(temp.c_str(), target.c_str()) == 0;
+    if (!placed && (errno == EPERM || errno == ENOSYS || errno == ENOTSUP)) placed = ClaimAndRename(temp, target);
   }
   Changing(temp);
   unlink(temp.c_str());

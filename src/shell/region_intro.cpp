@@ -88,7 +88,8 @@ std::string KillLines(const std::string& kills) {
 }
 
 // Anything standing at the path takes its number: a record, but also a
-// folder or a broken link, which an exclusive create cannot get past either.
+// folder or a broken link, which a placing that never replaces cannot get
+// past either.
 bool NumberTaken(const std::string& path) {
   std::error_code ec;
   return std::filesystem::exists(std::filesystem::symlink_status(platform::NativePath(path), ec));
@@ -231,7 +232,7 @@ std::string WriteNumberedSave() {
     if (listed.count(name) != 0) continue;
     const std::string path = "Gamesaves/" + name;
     if (NumberTaken(path)) continue;
-    // Exclusive create: a save that appeared since the look is never
+    // Placed without replacing: a save that appeared since the look is never
     // overwritten; the next number is tried instead.
     if (platform::CreateNewFile(path, record)) return path;
     if (!NumberTaken(path)) return "";

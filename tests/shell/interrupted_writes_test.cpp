@@ -1,8 +1,10 @@
 // A new life, a save and a trade, with the disk looked at before every system
-// call through which the game changes a file: what it holds at that moment is
-// what a process ended there would leave. Each file the game writes must then
-// be whole: as it was at the answer before, or as it is at the answer after,
-// never missing, empty or half written.
+// call through which the file layer changes a file: what it holds at that
+// moment is what a process ended there would leave. Each file the game writes
+// must then be whole: as it was at the answer before, or as it is at the
+// answer after, never missing, empty or half written. (The emptying of the
+// scratch file "temp.txt" goes past the layer; no item file depends on that
+// file until it is renamed into place.)
 #include <gtest/gtest.h>
 
 #include <cstdlib>

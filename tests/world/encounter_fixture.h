@@ -8,6 +8,13 @@
 
 namespace vh::test {
 
+// The same answer typed n times.
+inline std::string Repeated(const std::string& answer, int n) {
+  std::string typed;
+  for (int k = 0; k < n; ++k) typed += answer;
+  return typed;
+}
+
 class EncounterTest : public GameTest {
  protected:
   // Also after a death's reset, which takes the player and region away.
@@ -22,12 +29,7 @@ class EncounterTest : public GameTest {
     RegionSubtype = subtype;
     RegionLevel = level;
   }
-  // The same answer typed n times.
-  static std::string Repeated(const std::string& answer, int n) {
-    std::string typed;
-    for (int k = 0; k < n; ++k) typed += answer;
-    return typed;
-  }
+  static std::string Repeated(const std::string& answer, int n) { return test::Repeated(answer, n); }
 };
 
 }  // namespace vh::test

@@ -31,13 +31,9 @@ namespace {
 using test::CountOf;
 using test::Shows;
 
-std::string Typed(const std::string& answer, int n) {
-  std::string typed;
-  for (int k = 0; k < n; ++k) typed += answer;
-  return typed;
-}
+using test::Repeated;
 // Weapon blows for the champion's fights, then spare line breaks.
-std::string Blows(int n) { return Typed("2\n", n); }
+std::string Blows(int n) { return Repeated("2\n", n); }
 
 struct WorstSite {
   const char* site;  // names the row with the region
