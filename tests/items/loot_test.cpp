@@ -235,9 +235,9 @@ TEST_F(LootTest, RegionPlantsComeFromTheRegionFile) {
 
 // The plant roll of 18: 0 a generated plant, 15 to 17 a plant of the region
 // file, 1 to 14 nothing, so the pass is made again. Every value is followed by
-// the same scripted rolls: a next pass rolls 15 and draws the second plant
-// (1 of 3). A first pass that draws a region plant draws it with that 15, which
-// is 0 of 3: the first plant.
+// the same scripted rolls: a next pass rolls 17 and draws the second plant
+// (1 of 3). A first pass that draws a region plant draws it with that 17, which
+// is 2 of 3: the third plant.
 TEST_F(LootTest, EveryPlantRollMakesItsKindOfPlant) {
   const std::string first = "Grey-Ash Thistle.6.9.14.2.";
   const std::string second = "Bitter Root.6.3.1.5.";
@@ -248,10 +248,10 @@ TEST_F(LootTest, EveryPlantRollMakesItsKindOfPlant) {
     int from, to;
     std::string pile;
   };
-  for (const auto& [from, to, expected] : {Values{0, 0, ""}, Values{1, 14, second}, Values{15, 17, first}}) {
+  for (const auto& [from, to, expected] : {Values{0, 0, ""}, Values{1, 14, second}, Values{15, 17, third}}) {
     for (int value = from; value <= to; ++value) {
       SCOPED_TRACE("plant roll " + std::to_string(value));
-      test::ScriptRolls({{18, value}, {18, 15}, {3, 1}});
+      test::ScriptRolls({{18, value}, {18, 17}, {3, 1}});
       const std::vector<Item> pile = Roll(kPlantItem, 1);
       ASSERT_EQ(pile.size(), 1u);
       const std::string line = BuildItemLine(pile[0]);
