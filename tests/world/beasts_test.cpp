@@ -175,12 +175,17 @@ TEST_F(BeastsTest, RaiderBandOfTwoToSevenWithItsLeaderLast) {
     SpecialKills.clear();
     test::ScriptRolls({{6, roll}});
     SetInput(Blows(members) + "\n");
+    bool more_fights = false;
     try {
       RaiderBand();
     } catch (const platform::InputEnded&) {
-      ADD_FAILURE() << "more than " << members << " fights";
+      more_fights = true;
     }
     const std::string out = TakeOutput();
+    if (more_fights) {
+      ADD_FAILURE() << "more than " << members << " fights";
+      continue;
+    }
     EXPECT_EQ(KillCount, members);
     std::vector<std::string> killed;
     const std::string head = "you killed the ";
@@ -188,7 +193,7 @@ TEST_F(BeastsTest, RaiderBandOfTwoToSevenWithItsLeaderLast) {
       const size_t from = at + head.size();
       killed.push_back(out.substr(from, out.find('\n', from) - from));
     }
-    ASSERT_EQ(static_cast<int>(killed.size()), members) << out;
+    ASSERT_EQ(static_cast<int>(killed.size()), members);
     const std::string& leader = killed.back();
     for (int n = 0; n + 1 < members; ++n) {
       EXPECT_EQ(killed[n], killed.front()) << "fight " << n + 1 << " is not the band's raider";
