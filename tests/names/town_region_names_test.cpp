@@ -174,8 +174,8 @@ TEST_F(NamesTest, RegionNameFormsByType) {
 }
 
 // The form roll picks one of four names, two built on a fresh town name
-// ("<town>" below: the scripted rolls make it Ash + ford, a kind word maybe
-// behind) and two on a person's first name, the only one of the list.
+// ("<town>" below: the scripted rolls make it Ash + ford, perhaps with a kind
+// word behind) and two on a person's first name, the only one of the list.
 TEST_F(NamesTest, MountainsAndCratersNamesInEachForm) {
   struct Case {
     const char* type;
@@ -183,9 +183,10 @@ TEST_F(NamesTest, MountainsAndCratersNamesInEachForm) {
     const char* name;
   };
   const Case cases[] = {
-      {"Mountains", 0, "Mount <town>"},  {"Mountains", 1, "Mount Ann"},    {"Mountains", 2, "<town> Mountain"},
-      {"Mountains", 3, "Ann Mountain"},  {"Craters", 0, "<town> Craters"}, {"Craters", 1, "Ann's Craters"},
-      {"Craters", 2, "<town> Crater"},   {"Craters", 3, "Ann's Crater"},
+      {"Mountains", 0, "Mount <town>"},    {"Craters", 0, "<town> Craters"},
+      {"Mountains", 1, "Mount Ann"},       {"Craters", 1, "Ann's Craters"},
+      {"Mountains", 2, "<town> Mountain"}, {"Craters", 2, "<town> Crater"},
+      {"Mountains", 3, "Ann Mountain"},    {"Craters", 3, "Ann's Crater"},
   };
   WriteFile("Settings/Names/Female Names.txt", "Ann");
   const std::string town = "<town>";
