@@ -17,6 +17,7 @@
 #include "platform/files.h"
 #include "support/game_fixture.h"
 #include "support/text.h"
+#include "world/roll_script.h"
 
 namespace vh {
 namespace {
@@ -230,6 +231,43 @@ TEST_F(LootTest, RegionPlantsComeFromTheRegionFile) {
   // With no region file a plant is generated in its place.
   std::filesystem::remove(dir_ / "Items/RegionPlants.txt");
   EXPECT_EQ(Roll(6, 10).size(), 10u);
+}
+
+// The plant roll of 18: 0 a generated plant, 15 to 17 a plant of the region
+// file, 1 to 14 nothing, so the pass is made again. Each value is followed by
+// a next pass that rolls a region plant (15 or 17) and draws the second plant
+// (1 of 3). A first pass that draws a region plant draws it with that value
+// instead: 15 is 0 of 3, the first plant, and 17 is 2 of 3, the third.
+TEST_F(LootTest, EveryPlantRollMakesItsKindOfPlant) {
+  const std::string first = "Grey-Ash Thistle.6.9.14.2.";
+  const std::string second = "Bitter Root.6.3.1.5.";
+  const std::string third = "Marsh Fennel.6.4.7.1.";
+  WriteFile("Items/RegionPlants.txt", first + "\n" + second + "\n" + third);
+  // The pile each value makes before a next pass of 15 and of 17; "" is a
+  // generated plant, none of the file's.
+  struct Values {
+    int from, to;
+    std::string before_15, before_17;
+  };
+  for (const auto& [from, to, before_15, before_17] :
+       {Values{0, 0, "", ""}, Values{1, 14, second, second}, Values{15, 17, first, third}}) {
+    for (int value = from; value <= to; ++value) {
+      for (int next : {15, 17}) {
+        SCOPED_TRACE("plant roll " + std::to_string(value) + ", next pass " + std::to_string(next));
+        const std::string& expected = next == 15 ? before_15 : before_17;
+        test::ScriptRolls({{18, value}, {18, next}, {3, 1}});
+        const std::vector<Item> pile = Roll(kPlantItem, 1);
+        ASSERT_EQ(pile.size(), 1u);
+        const std::string line = BuildItemLine(pile[0]);
+        EXPECT_EQ(pile[0].type, kPlantItem) << line;
+        if (expected.empty()) {
+          EXPECT_TRUE(line != first && line != second && line != third) << "a region plant: " << line;
+        } else {
+          EXPECT_EQ(line, expected);
+        }
+      }
+    }
+  }
 }
 
 TEST_F(LootTest, StaleShopClosedIsCleared) {

@@ -3,6 +3,8 @@
 #include <array>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "combat/state.h"
 #include "core/state.h"
@@ -12,6 +14,7 @@
 #include "platform/files.h"
 #include "support/game_fixture.h"
 #include "support/text.h"
+#include "world/roll_script.h"
 
 namespace vh {
 namespace {
@@ -168,6 +171,48 @@ TEST_F(NamesTest, RegionNameFormsByType) {
   // 4 in 10 carry a prefix; 7 in 10 City-Ruins names end in the ending alone.
   EXPECT_NEAR(desert_prefixed / double(runs), 0.4, 0.08);
   EXPECT_NEAR(city_plain / double(runs), 0.7, 0.08);
+}
+
+// The form roll picks one of four names, two built on a fresh town name
+// ("<town>" below: the scripted rolls make it Ash + ford, perhaps with a kind
+// word behind) and two on a person's first name, the only one of the list.
+TEST_F(NamesTest, MountainsAndCratersNamesInEachForm) {
+  struct Case {
+    const char* type;
+    int form;
+    const char* name;
+  };
+  const Case cases[] = {
+      {"Mountains", 0, "Mount <town>"},    {"Craters", 0, "<town> Craters"},
+      {"Mountains", 1, "Mount Ann"},       {"Craters", 1, "Ann's Craters"},
+      {"Mountains", 2, "<town> Mountain"}, {"Craters", 2, "<town> Crater"},
+      {"Mountains", 3, "Ann Mountain"},    {"Craters", 3, "Ann's Crater"},
+  };
+  WriteFile("Settings/Names/Female Names.txt", "Ann");
+  const std::string town = "<town>";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.type) + " form " + std::to_string(c.form));
+    std::string expected = c.name;
+    const size_t at = expected.find(town);
+    AreaCount = 0;
+    NpcGender = 1;
+    T_Name = "Stale";
+    RegionType = c.type;
+    Names names;
+    names.name_string2 = " Leftover";
+    // Level and size first, then the form; a town name rolls its place word
+    // and its ending next.
+    std::vector<std::pair<int, int>> rolls = {{3, 0}, {10, 0}, {4, c.form}};
+    if (at != std::string::npos) rolls.insert(rolls.end(), {{160, 33}, {61, 49}});
+    test::ScriptRolls(rolls);
+    names.Region_Name();
+    if (at != std::string::npos) {
+      EXPECT_TRUE(test::StartsWith(T_Name, "Ashford")) << T_Name;
+      expected.replace(at, town.size(), T_Name);
+    }
+    EXPECT_EQ(names.name_string1, expected);
+    EXPECT_EQ(names.name_string2, "");
+  }
 }
 
 TEST_F(NamesTest, UnknownRegionTypeKeepsBothHalves) {

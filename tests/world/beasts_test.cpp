@@ -7,6 +7,7 @@
 #include "core/state.h"
 #include "items/item_files.h"
 #include "items/state.h"
+#include "platform/input.h"
 #include "support/game_fixture.h"
 #include "world/encounter_fixture.h"
 #include "world/encounters.h"
@@ -158,6 +159,49 @@ TEST_F(BeastsTest, RaiderBand) {
   out = TakeOutput();
   EXPECT_TRUE(Shows(out, ", he seems recognise you as a raider and lets you walk past him\n1) Attack him\n2) Move on\n"))
       << out;
+}
+
+// The band's size is a roll of 6 plus 2; every member but the last is the
+// same raider, and the last is the band's named leader, a kill worth a line of
+// the special kills. At level 5 without Raider Blood the size is the first roll.
+TEST_F(BeastsTest, RaiderBandOfTwoToSevenWithItsLeaderLast) {
+  MakeChampion();
+  for (int roll : {0, 5}) {
+    const int members = roll + 2;
+    SCOPED_TRACE("size roll " + std::to_string(roll));
+    RegionLevel = 5;
+    Region = 1;
+    KillCount = 0;
+    SpecialKills.clear();
+    test::ScriptRolls({{6, roll}});
+    SetInput(Blows(members) + "\n");
+    bool more_fights = false;
+    try {
+      RaiderBand();
+    } catch (const platform::InputEnded&) {
+      more_fights = true;
+    }
+    const std::string out = TakeOutput();
+    if (more_fights) {
+      ADD_FAILURE() << "more than " << members << " fights";
+      continue;
+    }
+    EXPECT_EQ(KillCount, members);
+    std::vector<std::string> killed;
+    const std::string head = "you killed the ";
+    for (size_t at = out.find(head); at != std::string::npos; at = out.find(head, at + 1)) {
+      const size_t from = at + head.size();
+      killed.push_back(out.substr(from, out.find('\n', from) - from));
+    }
+    ASSERT_EQ(static_cast<int>(killed.size()), members);
+    const std::string& leader = killed.back();
+    for (int n = 0; n + 1 < members; ++n) {
+      EXPECT_EQ(killed[n], killed.front()) << "fight " << n + 1 << " is not the band's raider";
+      EXPECT_NE(killed[n], leader) << "fight " << n + 1 << " is against the leader";
+    }
+    EXPECT_EQ(SpecialKills, "Tess Killed " + leader + " in Cinder Flats") << "the leader's kill, and only it";
+    EXPECT_EQ(RegionLevel, 4);
+  }
 }
 
 TEST_F(BeastsTest, WaspNestSizeAndTheDeadNest) {
