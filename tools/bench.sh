@@ -44,6 +44,7 @@ import os, random, shutil, statistics, subprocess, sys, time
 
 root, build, work, seeds = sys.argv[1:5]
 sys.path.insert(0, os.path.join(root, "tools"))
+sys.dont_write_bytecode = True  # no cache folder in tools/
 import bench_trace
 
 data = os.path.join(root, "data")
