@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
-# Installs what a fresh Debian machine lacks to build the game and its tests:
+# Installs what a fresh Debian machine lacks to build the game, its tests and
+# its benchmark:
 # with apt-get when run as root, otherwise it names the missing packages.
-# Usage: tools/deps.sh [play|test]
+# Usage: tools/deps.sh [play|test|bench]
 set -euo pipefail
 what=${1:-play}
 need=(g++ cmake make pkg-config)
 [ "$what" = test ] && need+=(libgtest-dev)
+# The benchmark traces the game and runs its driver in Python.
+if [ "$what" = bench ]; then
+  for tool in strace python3; do command -v "$tool" >/dev/null || need+=("$tool"); done
+fi
 optional=(libsdl2-mixer-dev)
 missing=()
 for pkg in "${need[@]}" "${optional[@]}"; do
