@@ -306,9 +306,9 @@ bool FightEachAfresh(int members, const std::function<void()>& make_member, cons
   return Flee == 0;
 }
 
-bool GangFight(int members, const std::function<void()>& after_leader) {
+bool GangFight(const std::function<int()>& members, const std::function<void()>& after_leader) {
   MakeCreature(kRaiderKind);
-  return GroupFight(members, true, [&after_leader] {
+  return GroupFight(members(), true, [&after_leader] {
     MakeRaiderBoss();
     if (after_leader) after_leader();
   });

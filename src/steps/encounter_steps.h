@@ -192,10 +192,11 @@ bool Fight();
 enum class RaiderCount { kEnds, kKept };
 bool GroupFight(int members, bool clear = true, const std::function<void()>& last_member = {},
                 RaiderCount raider_count = RaiderCount::kEnds);
-// A gang of raiders: a raider made, then the group fight with the named
-// leader last, made through MakeRaiderBoss; `after_leader` changes the leader
-// once made (a word put before its name).
-bool GangFight(int members, const std::function<void()>& after_leader = {});
+// A gang of raiders: a raider made, then its size (`members`, called once
+// the raider is made, so a rolled size comes after the raider's rolls), then
+// the group fight with the named leader last, made through MakeRaiderBoss;
+// `after_leader` changes the leader once made (a word put before its name).
+bool GangFight(const std::function<int()>& members, const std::function<void()>& after_leader = {});
 
 // A group fight whose members are each made afresh: make_member runs before
 // every fight with EncounterPop holding the members left (1: the last one).

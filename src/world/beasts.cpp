@@ -36,7 +36,7 @@ void RisingHorde() {
 
 // The gang fight of the raider band; a beaten band makes the region safer.
 void BanditGang() {
-  if (!GangFight(Roll(6) + 2)) return;
+  if (!GangFight([] { return Roll(6) + 2; })) return;
   Con() << "With the bandits dead " << RegionName << " is now safer\n";
   Note("-1 Region Level");
   --RegionLevel;

@@ -41,7 +41,7 @@ void BaseballGang() {
   Con() << "You pass an old ruined baseball pitch, you have to look twice before you realise there are a group of men "
            "playing baseball, they notice you and charge out swinging their baseball bats\n";
   KeyWait();
-  if (!GangFight(9, [] { Op_Name = "Homerun " + Op_Name; })) return;
+  if (!GangFight([] { return 9; }, [] { Op_Name = "Homerun " + Op_Name; })) return;
   Con() << "with the baseball raiders dead " << RegionName << " is now safer\n";
   Note("-1 Region Level");
   --RegionLevel;

@@ -254,7 +254,7 @@ TEST_F(StepsTest, GroupFightsLeaveNoRaiderCount) {
     for (int n = 0; n < 60; ++n) attacks += "1\n";
     return attacks;
   }());
-  EXPECT_TRUE(GangFight(3, [] { Op_Name = "Homerun " + Op_Name; }));
+  EXPECT_TRUE(GangFight([] { return 3; }, [] { Op_Name = "Homerun " + Op_Name; }));
   EXPECT_EQ(Op_Name.rfind("Homerun ", 0), 0u);
   EXPECT_EQ(Op_Raider, 0);
   EXPECT_EQ(KillCount, 7);

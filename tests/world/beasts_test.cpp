@@ -3,11 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "combat/creature_table.h"
 #include "combat/state.h"
 #include "core/state.h"
 #include "items/item_files.h"
 #include "items/state.h"
 #include "platform/input.h"
+#include "steps/encounter_steps.h"
 #include "support/game_fixture.h"
 #include "world/encounter_fixture.h"
 #include "world/encounters.h"
@@ -163,7 +165,8 @@ TEST_F(BeastsTest, RaiderBand) {
 
 // The band's size is a roll of 6 plus 2; every member but the last is the
 // same raider, and the last is the band's named leader, a kill worth a line of
-// the special kills. At level 5 without Raider Blood the size is the first roll.
+// the special kills. At level 5 without Raider Blood the band's raider is made
+// first and the size rolled right after it.
 TEST_F(BeastsTest, RaiderBandOfTwoToSevenWithItsLeaderLast) {
   MakeChampion();
   for (int roll : {0, 5}) {
@@ -173,7 +176,7 @@ TEST_F(BeastsTest, RaiderBandOfTwoToSevenWithItsLeaderLast) {
     Region = 1;
     KillCount = 0;
     SpecialKills.clear();
-    test::ScriptRolls({{6, roll}});
+    test::ScriptRollsAfter([] { MakeCreature(kRaiderKind); }, {{6, roll}});
     SetInput(Blows(members) + "\n");
     bool more_fights = false;
     try {

@@ -55,4 +55,24 @@ unsigned int ScriptRolls(const std::vector<std::pair<int, int>>& wanted) {
   return 0;
 }
 
+unsigned int ScriptRollsAfter(const std::function<void()>& before, std::initializer_list<std::pair<int, int>> wanted) {
+  for (unsigned int seed = 0; seed < 100'000u; ++seed) {
+    platform::Srand(seed);
+    before();
+    bool fits = true;
+    for (const auto& [bound, result] : wanted) {
+      if (platform::Rand() % bound != result) {
+        fits = false;
+        break;
+      }
+    }
+    if (fits) {
+      platform::Srand(seed);
+      return seed;
+    }
+  }
+  ADD_FAILURE() << "no seed gives the scripted rolls after the steps before them";
+  return 0;
+}
+
 }  // namespace vh::test

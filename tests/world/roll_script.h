@@ -1,6 +1,7 @@
 #pragma once
 // Scripted rolls for the exploration tests: seeds the generator so that the
 // rolls to come give the results a test needs.
+#include <functional>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -17,5 +18,8 @@ void NextRandIs(int value);
 unsigned int ScriptRolls(std::initializer_list<std::pair<int, int>> rolls);
 // The same for rolls held in a table row.
 unsigned int ScriptRolls(const std::vector<std::pair<int, int>>& rolls);
+// The same for rolls that come after `before` has run: before is run once
+// for every seed tried, so it must roll the same way the game will.
+unsigned int ScriptRollsAfter(const std::function<void()>& before, std::initializer_list<std::pair<int, int>> rolls);
 
 }  // namespace vh::test
