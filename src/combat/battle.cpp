@@ -5,6 +5,7 @@
 #include "combat/combat_roll.h"
 #include "combat/moves.h"
 #include "combat/state.h"
+#include "core/hooks.h"
 #include "core/screens.h"
 #include "core/state.h"
 #include "inventory/state.h"
@@ -148,7 +149,7 @@ void PlayerAction(int choice, Names& portrait) {
       break;
     case kInventory:
       InventoryQuit = 1;
-      OpenInventory();
+      hook::OpenInventory();
       break;
     default:
       break;

@@ -125,43 +125,6 @@ void Title() {
   SetColour(kRoleNormal);
 }
 
-namespace {
-void (*g_open_inventory)() = nullptr;
-void (*g_status_header)() = nullptr;
-}  // namespace
-
-void SetInventoryHooks(void (*open_inventory)(), void (*status_header)()) {
-  g_open_inventory = open_inventory;
-  g_status_header = status_header;
-}
-
-void OpenInventory() {
-  if (g_open_inventory != nullptr) g_open_inventory();
-}
-
-void Input() {
-  Con() << "\n0) Inventory\n";
-  int value = 0;
-  while (!platform::ReadInt(value) || value < MinInput - 1 || value > MaxInput) {
-    Con() << BetweenError(MinInput - 1, MaxInput) << "\n";
-    platform::ClearInputError();
-    platform::DiscardLine();
-  }
-  Randomiser = value;
-  if (Randomiser == 0) {
-    OpenInventory();
-    Cls();
-    if (g_status_header != nullptr) g_status_header();
-    Randomiser = 0;
-  }
-}
-
-void ChoiceInput(int max_option) {
-  MinInput = 1;
-  MaxInput = max_option;
-  Input();
-}
-
 std::string BetweenError(int low, int high) {
   return "[ERROR: PLEASE ENTER BETWEEN " + std::to_string(low) + " AND " + std::to_string(high) + "]";
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The console machinery every screen shares: colours and their roles, the
-// title banner, the choice prompt with its inventory shortcut, number prompts,
-// the line choice, whole-line reads, the Enter wait, the key wait, the clear
-// and the separator lines.
+// title banner, number prompts, the line choice, whole-line reads, the Enter
+// wait, the key wait, the clear and the separator lines. The choice prompt
+// with its inventory shortcut is inventory/choice_input.h.
 #include <ostream>
 #include <string>
 
@@ -34,20 +34,6 @@ void SetColour(int role);
 
 // The title banner in its colours (nothing while AsciiGone is 1).
 void Title();
-
-// The choice prompt's reading step: prints "0) Inventory", reads a number
-// from MinInput - 1 to MaxInput into Randomiser; 0 opens the inventory,
-// redraws the header and leaves Randomiser 0.
-void Input();
-// What the inventory choice runs: the inventory screen, then the status
-// header. Both live above the core, so the start-up installs them.
-void SetInventoryHooks(void (*open_inventory)(), void (*status_header)());
-// The installed inventory screen, for the folders below it (a fight's
-// inventory choice); nothing while none is installed.
-void OpenInventory();
-// The whole choice prompt for callers that print their options first and
-// then loop: sets MinInput 1, MaxInput max_option, calls Input.
-void ChoiceInput(int max_option);
 
 // A number prompt: reads an integer from low to high, printing error_line
 // after every rejected entry; returns the number (the caller stores it).

@@ -11,6 +11,7 @@
 #include "dungeons/dungeons.h"
 #include "dungeons/locks.h"
 #include "dungeons/steps.h"
+#include "inventory/choice_input.h"
 #include "items/loot.h"
 #include "items/state.h"
 #include "names/names.h"

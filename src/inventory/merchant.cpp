@@ -12,6 +12,7 @@
 #include "core/roll.h"
 #include "core/screens.h"
 #include "core/state.h"
+#include "inventory/choice_input.h"
 #include "inventory/inventory.h"
 #include "inventory/state.h"
 #include "inventory/trade.h"

@@ -32,10 +32,6 @@ class Names {
   void Aliens();
 };
 
-// What a town named after a creature calls for its name: CreatureNameOnly,
-// which lives above this folder, so the start-up installs it.
-void SetCreatureNameHook(void (*creature_name)());
-
 // A portrait as every caller draws it: an empty line, the face and an empty
 // line; nothing at all (and no face rolled) while ASCII art is off.
 void ShowPortrait();

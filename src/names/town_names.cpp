@@ -1,6 +1,7 @@
 // Town names: a place word or a creature's name, an ending glued on, maybe a
 // settlement kind behind a blank; and the demonym of the town's people.
 #include "combat/state.h"
+#include "core/hooks.h"
 #include "core/roll.h"
 #include "core/state.h"
 #include "names/names.h"
@@ -48,10 +49,7 @@ constexpr int kFirstPartRoll = 160;
 // Rolls wider than their lists: the slots past the end pick nothing.
 constexpr int kDemonymRoll = 10;
 constexpr int kSettlementKindRoll = 14;
-void (*g_creature_name)() = nullptr;
 }  // namespace
-
-void SetCreatureNameHook(void (*creature_name)()) { g_creature_name = creature_name; }
 
 void Names::Town_Name() {
   RollR(kFirstPartRoll);
@@ -60,7 +58,7 @@ void Names::Town_Name() {
   } else {
     // The name-only request overwrites the opponent record; a caller's
     // opponent set up before this call is lost.
-    if (g_creature_name != nullptr) g_creature_name();
+    hook::CreatureNameOnly();
     T_Name = Op_Name;
   }
   T_Name += WordAt(kTownEndings, RollR(WordCount(kTownEndings)));

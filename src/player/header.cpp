@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/hooks.h"
 #include "core/screens.h"
 #include "core/state.h"
 #include "platform/numbers.h"
@@ -97,12 +98,6 @@ void DrawHeader(HeaderForm form) {
   }
 }
 
-namespace {
-void (*g_region_choice)() = nullptr;
-}  // namespace
-
-void SetRegionChoiceHook(void (*region_choice)()) { g_region_choice = region_choice; }
-
 // After a level-up the whole header is drawn again, clock tick included, so
 // the new level shows at the top of a fresh screen. A loop, not a recursion:
 // a long run of level-ups must not deepen the stack.
@@ -113,8 +108,8 @@ void Menu() {
     SetDangerLabel();
     if (Region == 1) {
       DrawHeader();
-    } else if (Region == 0 && g_region_choice != nullptr) {
-      g_region_choice();
+    } else if (Region == 0) {
+      hook::RegionChoice();
     }
     ApplyHeaderLastingEffects();
     if (!LevelUps()) return;

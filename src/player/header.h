@@ -13,7 +13,4 @@ enum class HeaderForm { kStatus, kRegionChosen };
 void DrawHeader(HeaderForm form = HeaderForm::kStatus);
 // rlType from RegionLevel; a level outside 1 to 9 leaves it as it was.
 void SetDangerLabel();
-// What the header runs while Region is 0: the region choice, which lives
-// above this folder, so the start-up installs it.
-void SetRegionChoiceHook(void (*region_choice)());
 }  // namespace vh

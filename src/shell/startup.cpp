@@ -6,6 +6,7 @@
 #include "combat/creatures.h"
 #include "core/banner.h"
 #include "core/control.h"
+#include "core/hooks.h"
 #include "core/roll.h"
 #include "core/screens.h"
 #include "core/state.h"
@@ -289,9 +290,11 @@ void TitleLoop() {
 }
 
 void InstallHooks() {
-  SetInventoryHooks(&Inventory, &Menu);
-  SetRegionChoiceHook(&RegionChoice);
-  SetCreatureNameHook(&CreatureNameOnly);
+  hook::Install({
+      .open_inventory = &Inventory,
+      .region_choice = &RegionChoice,
+      .creature_name_only = &CreatureNameOnly,
+  });
 }
 
 int RunLives() {

@@ -10,8 +10,8 @@ void StartUp();
 // here, until the process ends. Returns the exit code: 0 EXIT, 1 the ended
 // world, 2 the end of standard input.
 int RunLives();
-// Hands the lower folders what lives above them: the inventory and the
-// status header that the choice prompt's 0 opens, the region choice the
+// Installs every hook of core/hooks.h, the calls of the lower folders into
+// the ones above: the inventory a fight opens, the region choice the status
 // header runs, and the creature a town is named after. RunLives installs
 // them first.
 void InstallHooks();

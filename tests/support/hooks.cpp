@@ -1,5 +1,5 @@
-// Every test binary runs with the start-up's hooks in place, as the game
-// does from its start-up on.
+// Every test binary runs with the start-up's hooks (core/hooks.h) in place,
+// as the game does from its start-up on.
 #include "shell/startup.h"
 
 namespace {
