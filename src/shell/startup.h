@@ -6,10 +6,15 @@ namespace vh {
 // hint book, the starting items, then the title loop (which returns only
 // through GameOver or a process end).
 void StartUp();
-// The life loop of main: start-up after start-up, each death unwinding back
-// here, until the process ends. Returns the exit code: 0 EXIT, 1 the ended
-// world, 2 the end of standard input.
+// The life loop of main: what a run cut short left swept away, then
+// start-up after start-up, each death unwinding back here, until the process
+// ends. Returns the exit code: 0 EXIT, 1 the ended world, 2 the end of
+// standard input.
 int RunLives();
+// Removes what a run cut short may have left behind: the scratch files and
+// the temporary files of games that are gone. Only before this process has
+// written anything, as RunLives does it.
+void SweepLeftovers();
 // Hands the lower folders what lives above them: the inventory and the
 // status header that the choice prompt's 0 opens, the region choice the
 // header runs, and the creature a town is named after. RunLives installs
