@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <chrono>
@@ -74,7 +75,7 @@ void Forget(const std::string& path) {
   }
 }
 
-bool g_full_disk_for_tests = false;
+long long g_disk_room_for_tests = -1;
 
 FileChangeHook& ChangeHook() {
   static FileChangeHook hook;
@@ -91,7 +92,7 @@ void Changing(const std::string& native) {
 
 void SetFileChangeHookForTests(FileChangeHook hook) { ChangeHook() = std::move(hook); }
 
-void SetFullDiskForTests(bool full) { g_full_disk_for_tests = full; }
+void SetDiskRoomForTests(long long bytes) { g_disk_room_for_tests = bytes; }
 
 bool NothingAt(const std::string& path) {
   struct stat info;
@@ -268,12 +269,15 @@ bool WriteAll(int fd, const std::string& native, const std::string& text) {
   size_t done = 0;
   while (done < text.size()) {
     Changing(native);
+    size_t size = text.size() - done;
+    if (g_disk_room_for_tests >= 0) size = std::min(size, static_cast<size_t>(g_disk_room_for_tests));
     ssize_t n = -1;
-    if (g_full_disk_for_tests) {
+    if (size == 0) {
       errno = ENOSPC;
     } else {
-      n = write(fd, text.data() + done, text.size() - done);
+      n = write(fd, text.data() + done, size);
     }
+    if (n > 0 && g_disk_room_for_tests >= 0) g_disk_room_for_tests -= n;
     if (n > 0) {
       done += static_cast<size_t>(n);
     } else if (n == 0 || errno != EINTR) {

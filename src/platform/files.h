@@ -85,10 +85,11 @@ bool TruncateFile(const std::string& path, long long size);
 // holds at that moment is what a process ended there would leave.
 using FileChangeHook = std::function<void(const std::string& native_path)>;
 void SetFileChangeHookForTests(FileChangeHook hook);
-// Tests: while set, every write of bytes through this layer fails as on a
-// full disk and writes nothing; files can still be made, emptied, renamed,
-// cut and removed, as on a real full disk.
-void SetFullDiskForTests(bool full);
+// Tests: the disk has room for only this many more bytes written through
+// this layer (-1: the disk's own room; 0: a full disk). A write takes what
+// fits and the next one fails as on a full disk, while files can still be
+// made, emptied, renamed, cut and removed, as on a real one.
+void SetDiskRoomForTests(long long bytes);
 
 // A name made safe for use inside a file name: no control characters, no
 // / \ : * ? " < > |, capped at about 200 bytes on a UTF-8 boundary, never

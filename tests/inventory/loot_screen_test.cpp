@@ -208,9 +208,9 @@ TEST_F(LootScreenTest, APileThatCouldNotBeWrittenLeavesNoStalePile) {
     WriteFile("Loot.txt", stale);
     LootType = 1;
     LootQuant = 2;
-    platform::SetFullDiskForTests(true);
+    platform::SetDiskRoomForTests(0);
     GenerateLoot();
-    platform::SetFullDiskForTests(false);
+    platform::SetDiskRoomForTests(-1);
     EXPECT_TRUE(test::Shows(TakeOutput(), "ERROR WRITING LOOT\nPress any key to continue . . . \n"));
     SetInput("1\n0\n");
     if (merchant) {

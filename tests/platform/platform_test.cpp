@@ -219,6 +219,28 @@ TEST_F(FilesTest, WholeFileWritesAreBeforeOrAfterAtEveryStep) {
   for (const Case& c : appends) check(c, c.before.value_or("") + record);
 }
 
+// An append the disk has no room for, or room for a part of only, adds
+// nothing: a file that stood is cut back to what it was, and none is made.
+TEST_F(FilesTest, AnAppendWithoutRoomAddsNothing) {
+  for (long long room : {0LL, 5LL}) {
+    for (bool stood : {true, false}) {
+      SCOPED_TRACE(std::to_string(room) + " bytes of room" + (stood ? ", a file" : ", no file"));
+      std::filesystem::remove_all(dir_ / "Box");
+      std::filesystem::create_directory(dir_ / "Box");
+      if (stood) WriteFile("Box/f.txt", "An earlier record\n");
+      platform::SetDiskRoomForTests(room);
+      EXPECT_FALSE(platform::AppendText("Box/f.txt", "Rest In Peace Ash\n"));
+      platform::SetDiskRoomForTests(-1);
+      std::unordered_set<std::string> names;
+      ASSERT_TRUE(platform::FolderNames("Box", names));
+      EXPECT_EQ(names, stood ? std::unordered_set<std::string>{"f.txt"} : std::unordered_set<std::string>{});
+      if (stood) {
+        EXPECT_EQ(ReadFile("Box/f.txt"), "An earlier record\n");
+      }
+    }
+  }
+}
+
 // A file standing at the name a replacement picks for its temporary file (a
 // leftover of a game gone that had this process's id, here a second link to
 // another file) is passed by, never written into.

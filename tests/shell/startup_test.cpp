@@ -100,9 +100,9 @@ TEST_F(StartUpTest, NewLifeFilesThatCannotBeWrittenLeaveNothingOfTheLastLife) {
                         Case{"Items/Books/On Agent-X.txt", &WriteVialHintBook, "ERROR WRITING BOOK"}}) {
     SCOPED_TRACE(c.path);
     WriteFile(c.path, "Old Life Sword.2.6.4.30.\n");
-    platform::SetFullDiskForTests(true);
+    platform::SetDiskRoomForTests(0);
     c.write();
-    platform::SetFullDiskForTests(false);
+    platform::SetDiskRoomForTests(-1);
     EXPECT_EQ(TakeOutput(), std::string(c.error) + "\nPress any key to continue . . . \n");
     EXPECT_FALSE(std::filesystem::exists(dir_ / c.path));
   }
@@ -114,9 +114,9 @@ TEST_F(StartUpTest, QuillibarEditionComesOnlyWithItsItems) {
   CopyStarterInventory();
   const std::string starter = ReadFile("Inventory.txt");
   ASSERT_NE(starter, "");
-  platform::SetFullDiskForTests(true);
+  platform::SetDiskRoomForTests(0);
   const std::string out = RunTitle("58\n");
-  platform::SetFullDiskForTests(false);
+  platform::SetDiskRoomForTests(-1);
   EXPECT_TRUE(test::Shows(out, "ERROR SAVING INVENTORY\nPress any key to continue . . . \n")) << out;
   EXPECT_FALSE(test::Shows(out, "[Quillibar Edition Loaded]"));
   EXPECT_EQ(ReadFile("Inventory.txt"), starter);

@@ -47,7 +47,7 @@ void GameTest::TearDown() {
   std::cout.rdbuf(old_cout_);
   platform::SetPlainConsoleForTests(false);
   platform::SetUnreadableFileForTests("");
-  platform::SetFullDiskForTests(false);
+  platform::SetDiskRoomForTests(-1);
   platform::ResetConsoleFormat();
   platform::SetInputForTests(nullptr);
   platform::SetSoundBackend(nullptr);
