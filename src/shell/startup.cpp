@@ -75,6 +75,15 @@ void BookWriteFailed() {
   KeyWait();
 }
 
+// What a run cut short may have left behind: the scratch files and the
+// temporary files of games that are gone. Only before this process has
+// written anything.
+void SweepLeftovers() {
+  platform::RemoveFile(kScratchFile);
+  platform::RemoveFile(kParkedLootFile);
+  platform::RemoveLeftoverTemporaries(std::vector<std::string>(std::begin(kWrittenFolders), std::end(kWrittenFolders)));
+}
+
 void PrintNoteAndWait(const char* note) {
   Con() << note << "\n";
   KeyWait();
@@ -319,13 +328,6 @@ void InstallHooks() {
   SetInventoryHooks(&Inventory, &Menu);
   SetRegionChoiceHook(&RegionChoice);
   SetCreatureNameHook(&CreatureNameOnly);
-}
-
-void SweepLeftovers() {
-  platform::RemoveFile(kScratchFile);
-  platform::RemoveFile(kParkedLootFile);
-  std::vector<std::string> folders(std::begin(kWrittenFolders), std::end(kWrittenFolders));
-  platform::RemoveLeftoverTemporaries(folders);
 }
 
 int RunLives() {

@@ -11,10 +11,6 @@ void StartUp();
 // ends. Returns the exit code: 0 EXIT, 1 the ended world, 2 the end of
 // standard input.
 int RunLives();
-// Removes what a run cut short may have left behind: the scratch files and
-// the temporary files of games that are gone. Only before this process has
-// written anything, as RunLives does it.
-void SweepLeftovers();
 // Hands the lower folders what lives above them: the inventory and the
 // status header that the choice prompt's 0 opens, the region choice the
 // header runs, and the creature a town is named after. RunLives installs
