@@ -1,7 +1,5 @@
 #include "items/item_files.h"
 
-#include <fstream>
-
 #include "core/screens.h"
 #include "core/state.h"
 #include "inventory/state.h"
@@ -9,6 +7,11 @@
 #include "platform/files.h"
 
 namespace vh {
+
+void SaveFailed() {
+  Con() << "ERROR SAVING INVENTORY\n";
+  KeyWait();
+}
 
 namespace {
 
@@ -25,11 +28,6 @@ bool AppendTo(const std::string& file, const std::string& text) {
   return platform::AppendText(file, text);
 }
 
-void SaveFailed() {
-  Con() << "ERROR SAVING INVENTORY\n";
-  KeyWait();
-}
-
 std::string Joined(const std::vector<std::string>& lines) {
   std::string text;
   for (const std::string& one : lines) text += one + "\n";
@@ -39,23 +37,30 @@ std::string Joined(const std::vector<std::string>& lines) {
 // "temp.txt" written from empty and checked; removed again when the write
 // failed, so no half copy is left to be renamed.
 bool WriteScratch(const std::string& text) {
-  bool emptied = false;
-  {
-    std::ofstream out(platform::NativePath(kScratchFile), std::ios::binary | std::ios::trunc);
-    emptied = static_cast<bool>(out);
-  }
-  if (emptied && AppendTo(kScratchFile, text)) return true;
+  if (platform::EmptyFile(kScratchFile) && AppendTo(kScratchFile, text)) return true;
   if (platform::FileExists(kScratchFile)) platform::RemoveFile(kScratchFile);
   return false;
 }
 
-// Cuts a destination back to the size it had before an append (a missing one
-// is removed again).
-void RollBackAppend(const std::string& file, long long old_size) {
-  if (old_size < 0) {
+// What stood at an append's destination before it: nothing, or something of
+// this size (-1: of a size unknown, such as a folder).
+struct BeforeAppend {
+  bool nothing;
+  long long size;
+};
+
+BeforeAppend LookBeforeAppend(const std::string& file) {
+  return {platform::NothingAt(file), platform::FileSize(file)};
+}
+
+// Undoes an append: a destination the append made is removed again, one
+// that stood there is cut back to its old size; what stood there with a size
+// unknown is left alone, never removed.
+void RollBackAppend(const std::string& file, const BeforeAppend& before) {
+  if (before.nothing) {
     platform::RemoveFile(file);
-  } else {
-    platform::TruncateFile(file, old_size);
+  } else if (before.size >= 0) {
+    platform::TruncateFile(file, before.size);
   }
 }
 
@@ -111,9 +116,9 @@ bool ReplaceItemLine(const std::string& file, int k, const std::string& new_line
 }
 
 bool AppendItemLine(const std::string& file, const std::string& item_line) {
-  const long long old_size = platform::FileSize(file);
+  const BeforeAppend before = LookBeforeAppend(file);
   if (AppendTo(file, item_line + "\n")) return true;
-  RollBackAppend(file, old_size);
+  RollBackAppend(file, before);
   SaveFailed();
   return false;
 }
@@ -130,15 +135,15 @@ bool MoveItemLine(const std::string& from, int k, const std::string& to, const s
     SaveFailed();
     return false;
   }
-  const long long old_size = platform::FileSize(to);
+  const BeforeAppend before = LookBeforeAppend(to);
   if (!AppendTo(to, moved_line + "\n")) {
-    RollBackAppend(to, old_size);
+    RollBackAppend(to, before);
     platform::RemoveFile(kScratchFile);
     SaveFailed();
     return false;
   }
   if (!RenameOver(kScratchFile, from)) {
-    RollBackAppend(to, old_size);
+    RollBackAppend(to, before);
     platform::RemoveFile(kScratchFile);
     SaveFailed();
     return false;
@@ -169,6 +174,9 @@ bool ReplaceLoot(const std::vector<std::string>& item_lines) {
     if (ShopClosed == 1) ShopClosed = 0;
     return true;
   }
+  // The last pile goes, so that none is offered or sold as the new one
+  // (removing a file needs no room on the disk).
+  platform::RemoveFile(kLootFile);
   Con() << "ERROR WRITING LOOT\n";
   KeyWait();
   return false;

@@ -18,6 +18,10 @@ inline const char* const kLootFile = "Loot.txt";
 inline const char* const kScratchFile = "temp.txt";
 inline const char* const kParkedLootFile = "temp1.txt";
 
+// "ERROR SAVING INVENTORY" and the key wait: what a failed write of an item
+// file says.
+void SaveFailed();
+
 // Every item line of the file, in file order. False when it cannot be opened
 // (then `lines` is empty).
 bool ReadItemFile(const std::string& file, std::vector<std::string>& lines);
@@ -54,7 +58,8 @@ bool ClearInvItem();
 
 // Replaces the whole loot pile with these item lines (each followed by a line
 // break); a stale ShopClosed 1 becomes 0. False (with "ERROR WRITING LOOT"
-// and a key wait) when the file cannot be written.
+// and a key wait) when the file cannot be written: the last pile is then
+// removed, so no pile stands in for the new one.
 bool ReplaceLoot(const std::vector<std::string>& item_lines);
 
 // A container's own pile is rolled into "Loot.txt" while the pile that lay

@@ -1,15 +1,20 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <string_view>
 #include <unordered_map>
 
 namespace vh::platform {
@@ -70,6 +75,8 @@ void Forget(const std::string& path) {
   }
 }
 
+long long g_disk_room_for_tests = -1;
+
 FileChangeHook& ChangeHook() {
   static FileChangeHook hook;
   return hook;
@@ -85,11 +92,18 @@ void Changing(const std::string& native) {
 
 void SetFileChangeHookForTests(FileChangeHook hook) { ChangeHook() = std::move(hook); }
 
+void SetDiskRoomForTests(long long bytes) { g_disk_room_for_tests = bytes; }
+
+bool NothingAt(const std::string& path) {
+  struct stat info;
+  return lstat(NativePath(path).c_str(), &info) != 0 && (errno == ENOENT || errno == ENOTDIR);
+}
+
 bool RemoveFile(const std::string& path) {
   Forget(path);
   const std::string native = NativePath(path);
   Changing(native);
-  return std::remove(native.c_str()) == 0;
+  return unlink(native.c_str()) == 0;
 }
 
 bool RenameFile(const std::string& from, const std::string& to) {
@@ -197,18 +211,6 @@ void SetUnreadableFileForTests(const std::string& path) {
   g_unreadable_for_tests = path.empty() ? std::string() : NativePath(path);
 }
 
-bool AppendText(const std::string& path, const std::string& text) {
-  Forget(path);
-  const std::string native = NativePath(path);
-  Changing(native);  // the open makes a missing file
-  std::ofstream out(native, std::ios::binary | std::ios::app);
-  if (!out) return false;
-  Changing(native);
-  out << text;
-  out.flush();
-  return static_cast<bool>(out);
-}
-
 namespace {
 
 // The permission bits a new file gets here: 0666 less the process's mask.
@@ -262,23 +264,55 @@ class Descriptor {
   int fd_;
 };
 
-// `content` written whole into a temporary file made (or emptied) with
-// `mode`; false, with the temporary file gone again, when it cannot be.
-bool WriteTemporary(const std::string& temp, const std::string& content, mode_t mode) {
-  Changing(temp);
-  Descriptor out(open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode));
-  if (out.fd() < 0) return false;
-  bool written = true;
+// All of `text` written to `fd` (the file `native`), each write announced.
+bool WriteAll(int fd, const std::string& native, const std::string& text) {
   size_t done = 0;
-  while (written && done < content.size()) {
-    Changing(temp);
-    const ssize_t n = write(out.fd(), content.data() + done, content.size() - done);
+  while (done < text.size()) {
+    Changing(native);
+    size_t size = text.size() - done;
+    if (g_disk_room_for_tests >= 0) size = std::min(size, static_cast<size_t>(g_disk_room_for_tests));
+    ssize_t n = -1;
+    if (size == 0) {
+      errno = ENOSPC;
+    } else {
+      n = write(fd, text.data() + done, size);
+    }
+    if (n > 0 && g_disk_room_for_tests >= 0) g_disk_room_for_tests -= n;
     if (n > 0) {
       done += static_cast<size_t>(n);
     } else if (n == 0 || errno != EINTR) {
-      written = false;
+      return false;
     }
   }
+  return true;
+}
+
+constexpr std::string_view kTemporaryEnd = ".writing";
+
+// The temporary files this process has made so far: the count in their names.
+unsigned g_temporaries_made = 0;
+
+// A temporary file of this process's own beside `native`, made exclusively
+// with `mode` and named "<file>.<pid>.<n>.writing" in `temp`: no other game
+// writes into it, and a leftover of a game gone that had this process's id is
+// never written into but passed by. -1 when none can be made.
+int OpenTemporary(const std::string& native, mode_t mode, std::string& temp) {
+  for (int tries = 0; tries < 100; ++tries) {
+    temp = native + "." + std::to_string(getpid()) + "." + std::to_string(g_temporaries_made++);
+    temp += kTemporaryEnd;
+    Changing(temp);
+    const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+// `content` written whole into a new temporary file beside `native`, named
+// in `temp`; false, with the temporary file gone again, when it cannot be.
+bool WriteTemporary(const std::string& native, const std::string& content, mode_t mode, std::string& temp) {
+  Descriptor out(OpenTemporary(native, mode, temp));
+  if (out.fd() < 0) return false;
+  bool written = WriteAll(out.fd(), temp, content);
   if (!out.Close()) written = false;
   if (!written) {
     Changing(temp);
@@ -331,12 +365,12 @@ bool WriteAnew(const std::string& path, const std::string& text) {
 bool ReplaceFile(const std::string& path, const std::string& content) {
   Forget(path);
   const std::string native = NativePath(path);
-  const std::string temp = native + ".writing";
-  if (!WriteTemporary(temp, content, 0666)) return false;
+  std::string temp;
+  if (!WriteTemporary(native, content, 0666, temp)) return false;
   Changing(native);
   if (std::rename(temp.c_str(), native.c_str()) != 0) {
     Changing(temp);
-    std::remove(temp.c_str());
+    unlink(temp.c_str());
     return false;
   }
   return true;
@@ -345,10 +379,90 @@ bool ReplaceFile(const std::string& path, const std::string& content) {
 bool CreateNewFile(const std::string& path, const std::string& content) {
   Forget(path);
   const std::string native = NativePath(path);
-  // A name of this process's own: two games saving at once never write into
-  // one temporary file.
-  const std::string temp = native + "." + std::to_string(getpid()) + ".writing";
-  return WriteTemporary(temp, content, 0644) && PlaceWithoutReplacing(temp, native);
+  std::string temp;
+  return WriteTemporary(native, content, 0644, temp) && PlaceWithoutReplacing(temp, native);
+}
+
+bool AppendText(const std::string& path, const std::string& text) {
+  Forget(path);
+  const std::string native = NativePath(path);
+  // Twice at most: a file that another game makes between the open and the
+  // placing of a new one is appended to.
+  for (int look = 0; look < 2; ++look) {
+    Descriptor out(open(native.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC));
+    if (out.fd() >= 0) {
+      struct stat info;
+      const off_t old_size = fstat(out.fd(), &info) == 0 && S_ISREG(info.st_mode) ? info.st_size : -1;
+      if (WriteAll(out.fd(), native, text)) return out.Close();
+      if (old_size >= 0) {
+        // A write that stopped part way (a full disk) is cut back.
+        Changing(native);
+        while (ftruncate(out.fd(), old_size) != 0 && errno == EINTR) {
+        }
+      }
+      return false;
+    }
+    if (errno != ENOENT) return false;
+    std::string temp;
+    if (WriteTemporary(native, text, 0666, temp) && PlaceWithoutReplacing(temp, native)) return true;
+    if (NothingAt(native)) return false;
+  }
+  return false;
+}
+
+bool EmptyFile(const std::string& path) {
+  Forget(path);
+  const std::string native = NativePath(path);
+  Changing(native);
+  Descriptor out(open(native.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+  return out.fd() >= 0 && out.Close();
+}
+
+namespace {
+
+// The id in a temporary file's name (see OpenTemporary), 0 when the name is
+// none of this layer's: "<file>.<pid>.<n>.writing", or "<file>.<pid>.writing"
+// as numbered saves once named theirs (their files end in ".txt", never in a
+// number, so the two cannot be mistaken for each other).
+pid_t TemporaryOwner(const std::string& name) {
+  if (name.size() <= kTemporaryEnd.size() || !name.ends_with(kTemporaryEnd)) return 0;
+  std::string rest = name.substr(0, name.size() - kTemporaryEnd.size());
+  // The number at the end of `text`, its dot cut off; false when there is none.
+  auto last_number = [](std::string& text, long& number) {
+    const size_t dot = text.rfind('.');
+    if (dot == std::string::npos || dot == 0 || dot + 1 == text.size() || text.size() - dot > 11) return false;
+    const char* first = text.data() + dot + 1;
+    const char* last = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(first, last, number);
+    if (error != std::errc() || stop != last || *first == '-' || *first == '+') return false;
+    text.resize(dot);
+    return true;
+  };
+  long last = 0;
+  if (!last_number(rest, last)) return 0;
+  long before = 0;
+  const long pid = last_number(rest, before) ? before : last;
+  return pid > 0 && pid <= INT_MAX ? static_cast<pid_t>(pid) : 0;
+}
+
+// True when no running process has this id.
+bool ProcessGone(pid_t pid) { return kill(pid, 0) != 0 && errno == ESRCH; }
+
+}  // namespace
+
+void RemoveLeftoverTemporaries(const std::vector<std::string>& folders) {
+  const pid_t self = getpid();
+  for (const std::string& folder : folders) {
+    std::unordered_set<std::string> names;
+    if (!FolderNames(folder, names)) continue;
+    for (const std::string& name : names) {
+      const pid_t owner = TemporaryOwner(name);
+      if (owner == 0 || (owner != self && !ProcessGone(owner))) continue;
+      const std::string path = folder + "/" + name;
+      struct stat info;
+      if (lstat(NativePath(path).c_str(), &info) == 0 && S_ISREG(info.st_mode)) RemoveFile(path);
+    }
+  }
 }
 
 long long FileSize(const std::string& path) {

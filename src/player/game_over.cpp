@@ -73,7 +73,8 @@ void GameOver() {
   }
   Con() << "           Thank you for playing!\n";
   platform::MakeFolder("Graveyard");
-  // A record that cannot be written is skipped without a word.
+  // The record goes in whole or not at all, after the grave's earlier ones;
+  // one that cannot be written is skipped without a word.
   const std::string path = GraveRecordPath();
   platform::AppendText(path, GraveRecordText());
   KeyWait();

@@ -3,16 +3,12 @@
 #include <iostream>
 
 #include "platform/console.h"
-#include "platform/files.h"
 #include "platform/sound.h"
 #include "shell/startup.h"
 
 int main() {
   vh::platform::InstallTerminalGuards();
   vh::platform::InitSound();
-  // Scratch files a run cut short may have left behind.
-  vh::platform::RemoveFile("temp.txt");
-  vh::platform::RemoveFile("temp1.txt");
   const int code = vh::RunLives();
   vh::platform::RestoreTerminal();
   std::cout.flush();

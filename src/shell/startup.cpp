@@ -12,6 +12,7 @@
 #include "core/state.h"
 #include "inventory/inventory.h"
 #include "inventory/state.h"
+#include "items/item_files.h"
 #include "names/names.h"
 #include "platform/files.h"
 #include "platform/input.h"
@@ -55,6 +56,35 @@ const char* const kVialHints[5][5] = {
 
 const char* const kHintBookPath = "Items/Books/On Agent-X.txt";
 
+// The folders the game writes its files in, where a game cut short may have
+// left a temporary file.
+const char* const kWrittenFolders[] = {".", "Items", "Items/Books", "Gamesaves", "Graveyard", "Settlements",
+                                       "Settings"};
+
+// A file of the new life written anew; when it cannot be, the error line and
+// the key wait, with the last life's file removed so that it never stands in
+// for the new one (removing a file needs no room on the disk).
+bool WriteForTheNewLife(const char* path, const std::string& text, void (*say_failed)()) {
+  if (platform::WriteAnew(path, text)) return true;
+  platform::RemoveFile(path);
+  say_failed();
+  return false;
+}
+
+void BookWriteFailed() {
+  Con() << "ERROR WRITING BOOK\n";
+  KeyWait();
+}
+
+// What a run cut short may have left behind: the scratch files and the
+// temporary files of games that are gone. Only before this process has
+// written anything.
+void SweepLeftovers() {
+  platform::RemoveFile(kScratchFile);
+  platform::RemoveFile(kParkedLootFile);
+  platform::RemoveLeftoverTemporaries(std::vector<std::string>(std::begin(kWrittenFolders), std::end(kWrittenFolders)));
+}
+
 void PrintNoteAndWait(const char* note) {
   Con() << note << "\n";
   KeyWait();
@@ -76,11 +106,17 @@ bool HiddenCode(int code) {
       PrintNoteAndWait("[Welp Edition Loaded]");
       return true;
     case 58:
+      // The edition comes whole with its items or not at all: items that
+      // cannot be written leave this life's inventory and the character as
+      // they were.
+      if (!platform::WriteAnew(kInventoryFile,
+                               "Quillibar's Trusty Pole.2.1000.1000.250.\n"
+                               "Quillibar's Magic Mutant Jerky.1.100.1000.1.\n"
+                               "Special Edition copy of 'Quillibar'.5.500.Quillibar.7.\n")) {
+        SaveFailed();
+        return true;
+      }
       SetStats(1000, 100);
-      platform::WriteAnew("Inventory.txt",
-                          "Quillibar's Trusty Pole.2.1000.1000.250.\n"
-                          "Quillibar's Magic Mutant Jerky.1.100.1000.1.\n"
-                          "Special Edition copy of 'Quillibar'.5.500.Quillibar.7.\n");
       reqxp = 10000;
       player_Level = 30;
       PrintNoteAndWait("[Quillibar Edition Loaded]");
@@ -203,7 +239,7 @@ void WriteVialHintBook() {
   book += "And that's all you need to know about vials, stay safe\n";
   book += "and don't die!\n";
   platform::MakeFolder("Items/Books");
-  platform::WriteAnew(kHintBookPath, book);
+  WriteForTheNewLife(kHintBookPath, book, &BookWriteFailed);
 }
 
 void CopyStarterInventory() {
@@ -215,7 +251,7 @@ void CopyStarterInventory() {
   }
   std::string fresh;
   for (const std::string& one : lines) fresh += one + "\n";
-  platform::WriteAnew("Inventory.txt", fresh);
+  WriteForTheNewLife(kInventoryFile, fresh, &SaveFailed);
   y = static_cast<int>(lines.size());
 }
 
@@ -299,6 +335,7 @@ void InstallHooks() {
 
 int RunLives() {
   InstallHooks();
+  SweepLeftovers();
   for (;;) {
     try {
       StartUp();

@@ -7,8 +7,11 @@
 #include "core/state.h"
 #include "inventory/inventory.h"
 #include "inventory/state.h"
+#include "inventory/trade.h"
 #include "items/item_files.h"
+#include "items/loot.h"
 #include "items/state.h"
+#include "platform/files.h"
 #include "platform/numbers.h"
 #include "support/game_fixture.h"
 
@@ -192,6 +195,36 @@ TEST_F(LootScreenTest, ATakeThatCannotBeSavedLeavesBothFiles) {
   EXPECT_EQ(ReadFile("Loot.txt"), "A.9.1.\nB.9.2.\n");
   EXPECT_EQ(ReadFile("Inventory.txt"), "Mine.1.1.1.1.\n");
   EXPECT_EQ(PlayerClose, 1);
+}
+
+// A pile rolled on a full disk cannot be written: the last one is neither
+// offered on the loot screen nor sold by a merchant in its place.
+TEST_F(LootScreenTest, APileThatCouldNotBeWrittenLeavesNoStalePile) {
+  const std::string stale = "Last Pile Knife.2.30.9.20.\n";
+  MerchantName = "Odda the Trader";
+  MerchantMulti = 1.0f;
+  for (bool merchant : {false, true}) {
+    SCOPED_TRACE(merchant ? "merchant" : "loot screen");
+    WriteFile("Loot.txt", stale);
+    LootType = 1;
+    LootQuant = 2;
+    platform::SetDiskRoomForTests(0);
+    GenerateLoot();
+    platform::SetDiskRoomForTests(-1);
+    EXPECT_TRUE(test::Shows(TakeOutput(), "ERROR WRITING LOOT\nPress any key to continue . . . \n"));
+    SetInput("1\n0\n");
+    if (merchant) {
+      TradeInventory();
+    } else {
+      LootInventory();
+    }
+    const std::string out = TakeOutput();
+    EXPECT_FALSE(test::Shows(out, "Last Pile Knife")) << out;
+    EXPECT_EQ(ReadFile("Inventory.txt"), "Mine.1.1.1.1.\n");
+    if (merchant) {
+      EXPECT_TRUE(test::Shows(out, "Odda the Trader has no stock\n")) << out;
+    }
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -120,12 +121,29 @@ TEST_F(ItemFilesTest, FailedScratchWriteChangesNothing) {
         EXPECT_FALSE(ScratchLeft()) << name;
       }
     }
+    // A new pile that cannot be written takes the last one away with it.
     EXPECT_FALSE(ReplaceLoot({"Z.1.1.1.1."}));
-    EXPECT_EQ(ReadFile("Loot.txt"), loot);
+    EXPECT_FALSE(fs::exists(dir_ / "Loot.txt"));
     EXPECT_NE(TakeOutput().find("ERROR WRITING LOOT"), std::string::npos);
     SetItemFileAppendForTests(nullptr);
     fs::remove(dir_ / "temp.txt");
   }
+}
+
+// Every change of "temp.txt" is one the file layer makes, so its change hook
+// sees the disk before each: the emptying of a stale scratch file as well.
+TEST_F(ItemFilesTest, TheScratchFileIsEmptiedThroughTheFileLayer) {
+  WriteFile("Inventory.txt", "A.1.1.1.1.\nB.1.2.2.2.\n");
+  WriteFile("temp.txt", "Stale.1.1.1.1.\n");
+  std::vector<std::string> scratch_seen;
+  platform::SetFileChangeHookForTests([&](const std::string& native) {
+    if (native == "temp.txt") scratch_seen.push_back(ReadFile("temp.txt"));
+  });
+  ASSERT_TRUE(RemoveItemLine("Inventory.txt", 1));
+  platform::SetFileChangeHookForTests(nullptr);
+  ASSERT_FALSE(scratch_seen.empty());
+  EXPECT_EQ(scratch_seen.front(), "Stale.1.1.1.1.\n");
+  EXPECT_EQ(ReadFile("Inventory.txt"), "B.1.2.2.2.\n");
 }
 
 // An append that stops half way is cut back: the file is as it was, or gone
@@ -208,14 +226,30 @@ TEST_F(ItemFilesTest, MoveFromAnUnreadableSourceSaysSoAndMovesNothing) {
   EXPECT_NE(TakeOutput().find("ERROR SAVING INVENTORY"), std::string::npos);
 }
 
-TEST_F(ItemFilesTest, MoveWhoseAppendFailsLeavesTheSource) {
+// A destination that cannot be appended to, of no size the file layer can
+// tell: the move and the append fail, the source stays, and the roll-back
+// leaves standing what the append did not make.
+TEST_F(ItemFilesTest, AFailedAppendLeavesWhatStandsAtItsDestination) {
   const std::string loot = "A.1.1.1.1.\nB.1.2.2.2.\n";
-  WriteFile("Loot.txt", loot);
-  fs::remove(dir_ / "Inventory.txt");
-  fs::create_directory(dir_ / "Inventory.txt");  // cannot be appended to
-  EXPECT_FALSE(MoveItemLine("Loot.txt", 2, "Inventory.txt", "B.1.2.2.2."));
-  EXPECT_EQ(ReadFile("Loot.txt"), loot);
-  EXPECT_FALSE(ScratchLeft());
+  fs::create_directory(dir_ / "Shelf");
+  const std::vector<std::pair<const char*, std::function<void()>>> destinations = {
+      {"an empty folder", [&] { fs::create_directory(dir_ / "Inventory.txt"); }},
+      {"a link to a folder", [&] { fs::create_directory_symlink("Shelf", dir_ / "Inventory.txt"); }},
+  };
+  for (const auto& [what, plant] : destinations) {
+    SCOPED_TRACE(what);
+    WriteFile("Loot.txt", loot);
+    fs::remove(dir_ / "Inventory.txt");
+    plant();
+    EXPECT_FALSE(MoveItemLine("Loot.txt", 2, "Inventory.txt", "B.1.2.2.2."));
+    EXPECT_EQ(ReadFile("Loot.txt"), loot);
+    EXPECT_FALSE(ScratchLeft());
+    EXPECT_TRUE(fs::is_directory(dir_ / "Inventory.txt"));
+    EXPECT_FALSE(AppendItemLine("Inventory.txt", "C.1.3.3.3."));
+    EXPECT_TRUE(fs::is_directory(dir_ / "Inventory.txt"));
+    EXPECT_NE(TakeOutput().find("ERROR SAVING INVENTORY"), std::string::npos);
+  }
+  EXPECT_TRUE(fs::is_directory(dir_ / "Shelf"));
 }
 
 TEST_F(ItemFilesTest, SwapDropsTheLineAndAppendsTheOldWeapon) {
@@ -249,12 +283,12 @@ TEST_F(ItemFilesTest, EveryNewPileIsListedWhateverTheLastShopLeft) {
     EXPECT_EQ(ShopClosed, after);
     EXPECT_EQ(ReadFile("Loot.txt"), "Gold Bar.3.500.0.1.0.Heavy.\nGold Bar.3.500.0.1.0.Heavy.\n");
   }
-  // A pile that cannot be written leaves the old one, and its flag.
+  // A pile that cannot be written leaves the flag, and no pile at all.
   ShopClosed = 1;
   SetItemFileRenameForTests(FailingRename);
   EXPECT_FALSE(ReplaceLoot({"Other.1.1.1.1."}));
   EXPECT_EQ(ShopClosed, 1);
-  EXPECT_EQ(ReadFile("Loot.txt"), "Gold Bar.3.500.0.1.0.Heavy.\nGold Bar.3.500.0.1.0.Heavy.\n");
+  EXPECT_FALSE(fs::exists(dir_ / "Loot.txt"));
   EXPECT_NE(TakeOutput().find("ERROR WRITING LOOT"), std::string::npos);
 }
 

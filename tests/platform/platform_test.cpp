@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -184,21 +185,27 @@ TEST_F(FilesTest, WholeFileWritesAreBeforeOrAfterAtEveryStep) {
       {"CreateNewFile where one stands", old_text,
        [&] { return platform::CreateNewFile("Box/f.txt", new_text); }, false},
   };
+  // An append (a grave record) is whole or absent: the file as it was, or
+  // with the whole text at its end, and a new file never empty.
+  const std::string record = "Rest In Peace Ash\n";
+  const Case appends[] = {
+      {"AppendText to a file", old_text, [&] { return platform::AppendText("Box/f.txt", record); }, true},
+      {"AppendText making the file", std::nullopt, [&] { return platform::AppendText("Box/f.txt", record); }, true},
+  };
   auto contents = [this]() -> Contents {
     if (!std::filesystem::exists(dir_ / "Box/f.txt")) return std::nullopt;
     return ReadFile("Box/f.txt");
   };
-  for (const Case& c : cases) {
+  auto check = [&](const Case& c, const Contents& after) {
     SCOPED_TRACE(c.what);
     std::filesystem::remove_all(dir_ / "Box");
     std::filesystem::create_directory(dir_ / "Box");
     if (c.before) WriteFile("Box/f.txt", *c.before);
-    const Contents after = c.written ? Contents(new_text) : c.before;
     std::vector<Contents> seen;
     platform::SetFileChangeHookForTests([&](const std::string&) { seen.push_back(contents()); });
     EXPECT_EQ(c.write(), c.written);
     platform::SetFileChangeHookForTests(nullptr);
-    EXPECT_GE(seen.size(), 2u);
+    EXPECT_FALSE(seen.empty());
     for (size_t step = 0; step < seen.size(); ++step) {
       EXPECT_TRUE(seen[step] == c.before || seen[step] == after) << "step " << step << ": "
                                                                  << seen[step].value_or("(missing)");
@@ -207,7 +214,154 @@ TEST_F(FilesTest, WholeFileWritesAreBeforeOrAfterAtEveryStep) {
     std::unordered_set<std::string> names;
     platform::FolderNames("Box", names);
     EXPECT_EQ(names, after ? std::unordered_set<std::string>{"f.txt"} : std::unordered_set<std::string>{});
+  };
+  for (const Case& c : cases) check(c, c.written ? Contents(new_text) : c.before);
+  for (const Case& c : appends) check(c, c.before.value_or("") + record);
+}
+
+// An append the disk has no room for, or room for a part of only, adds
+// nothing: a file that stood is cut back to what it was, and none is made.
+TEST_F(FilesTest, AnAppendWithoutRoomAddsNothing) {
+  for (long long room : {0LL, 5LL}) {
+    for (bool stood : {true, false}) {
+      SCOPED_TRACE(std::to_string(room) + " bytes of room" + (stood ? ", a file" : ", no file"));
+      std::filesystem::remove_all(dir_ / "Box");
+      std::filesystem::create_directory(dir_ / "Box");
+      if (stood) WriteFile("Box/f.txt", "An earlier record\n");
+      platform::SetDiskRoomForTests(room);
+      EXPECT_FALSE(platform::AppendText("Box/f.txt", "Rest In Peace Ash\n"));
+      platform::SetDiskRoomForTests(-1);
+      std::unordered_set<std::string> names;
+      ASSERT_TRUE(platform::FolderNames("Box", names));
+      EXPECT_EQ(names, stood ? std::unordered_set<std::string>{"f.txt"} : std::unordered_set<std::string>{});
+      if (stood) {
+        EXPECT_EQ(ReadFile("Box/f.txt"), "An earlier record\n");
+      }
+    }
   }
+}
+
+// A file standing at the name a replacement picks for its temporary file (a
+// leftover of a game gone that had this process's id, here a second link to
+// another file) is passed by, never written into.
+TEST_F(FilesTest, AReplacementNeverWritesIntoAFileAtItsTemporaryName) {
+  WriteFile("Box/f.txt", "old\n");
+  WriteFile("Box/keep.txt", "kept\n");
+  bool planted = false;
+  platform::SetFileChangeHookForTests([&](const std::string& native) {
+    if (planted || !native.ends_with(".writing")) return;
+    planted = true;
+    ASSERT_EQ(link("Box/keep.txt", native.c_str()), 0) << native;
+  });
+  EXPECT_TRUE(platform::ReplaceFile("Box/f.txt", "new\n"));
+  platform::SetFileChangeHookForTests(nullptr);
+  ASSERT_TRUE(planted);
+  EXPECT_EQ(ReadFile("Box/f.txt"), "new\n");
+  EXPECT_EQ(ReadFile("Box/keep.txt"), "kept\n");
+}
+
+TEST_F(FilesTest, RemovingTakesFilesAndLinksButNeverAFolder) {
+  WriteFile("Box/f.txt", "x");
+  ASSERT_TRUE(std::filesystem::create_directory(dir_ / "Box/folder.txt"));
+  std::filesystem::create_directory_symlink("folder.txt", dir_ / "Box/link.txt");
+  EXPECT_TRUE(platform::RemoveFile("Box/f.txt"));
+  EXPECT_TRUE(platform::RemoveFile("Box/link.txt"));
+  EXPECT_FALSE(platform::RemoveFile("Box/folder.txt"));
+  std::unordered_set<std::string> names;
+  ASSERT_TRUE(platform::FolderNames("Box", names));
+  EXPECT_EQ(names, std::unordered_set<std::string>{"folder.txt"});
+}
+
+// Two games replacing one file at once, many times over, while a third
+// process reads it: every read finds the one file or the other whole, and
+// every replacement goes through.
+TEST_F(FilesTest, TwoGamesReplacingOneFileNeverTearIt) {
+  // Of different sizes, so that a read of the one cut short by the other
+  // shows.
+  const std::string texts[2] = {std::string(3000, 'a') + "\n", std::string(7000, 'b') + "\n"};
+  WriteFile("Settlements/Ash.txt", texts[0]);
+  constexpr int kReplacements = 1000;
+  int start[2];
+  ASSERT_EQ(pipe(start), 0);
+  pid_t games[2];
+  for (int g = 0; g < 2; ++g) {
+    games[g] = fork();
+    ASSERT_GE(games[g], 0);
+    if (games[g] == 0) {
+      close(start[1]);
+      char go;
+      if (read(start[0], &go, 1) != 1) _exit(3);
+      int failed = 0;
+      for (int n = 0; n < kReplacements; ++n) {
+        if (!platform::ReplaceFile("Settlements/Ash.txt", texts[g])) ++failed;
+      }
+      _exit(std::min(failed, 250));
+    }
+  }
+  close(start[0]);
+  ASSERT_EQ(write(start[1], "go", 2), 2);  // both start at once
+  close(start[1]);
+  int reads = 0, torn = 0;
+  std::string seen_torn;
+  int running = 2;
+  int statuses[2] = {-1, -1};
+  while (running > 0) {
+    const std::string text = ReadFile("Settlements/Ash.txt");
+    ++reads;
+    if (text != texts[0] && text != texts[1]) {
+      if (torn++ == 0) seen_torn = std::to_string(text.size()) + " bytes";
+    }
+    for (int g = 0; g < 2; ++g) {
+      if (statuses[g] >= 0) continue;
+      int status = 0;
+      if (waitpid(games[g], &status, WNOHANG) == games[g]) {
+        statuses[g] = WIFEXITED(status) ? WEXITSTATUS(status) : 255;
+        --running;
+      }
+    }
+  }
+  EXPECT_EQ(torn, 0) << "reads of " << reads << " found a torn or empty file, the first " << seen_torn;
+  for (int g = 0; g < 2; ++g) {
+    EXPECT_EQ(statuses[g], 0) << "replacements of game " << g << " failed (255: it did not end by itself)";
+  }
+  std::unordered_set<std::string> names;
+  ASSERT_TRUE(platform::FolderNames("Settlements", names));
+  for (const std::string& name : names) EXPECT_EQ(name.find(".writing"), std::string::npos) << name;
+}
+
+// The temporary files of games that are gone are removed; those of a running
+// game, and every other file, stay.
+TEST_F(FilesTest, LeftoverTemporariesOfGamesGoneAreSwept) {
+  const pid_t gone = fork();
+  ASSERT_GE(gone, 0);
+  if (gone == 0) _exit(0);
+  int status = 0;
+  ASSERT_EQ(waitpid(gone, &status, 0), gone);
+  const std::string self = std::to_string(getpid());
+  const std::string dead = std::to_string(gone);
+  const std::string living = "1";  // the init process outlives every game
+  const std::vector<std::string> swept = {
+      "Gamesaves/Save2.txt." + dead + ".writing",  // a numbered save's, as they were named
+      "Gamesaves/Save3.txt." + dead + ".0.writing",
+      "Inventory.txt." + dead + ".17.writing",
+      "Items/Books/On Agent-X.txt." + self + ".2.writing",  // this process has written nothing yet
+  };
+  const std::vector<std::string> kept = {
+      "Gamesaves/Save4.txt." + living + ".writing",
+      "Inventory.txt." + living + ".3.writing",
+      "Gamesaves/Save1.txt",
+      "Inventory.txt.writing",
+      "Inventory.txt.x" + dead + ".writing",
+      "Loot.txt." + dead + ".0.txt",
+      "Items/Books/Notes on " + dead + ".writing",
+  };
+  for (const std::string& path : swept) WriteFile(path, "half");
+  for (const std::string& path : kept) WriteFile(path, "whole");
+  std::filesystem::create_directory(dir_ / ("Loot.txt." + dead + ".1.writing"));
+  platform::RemoveLeftoverTemporaries({".", "Gamesaves", "Items/Books"});
+  for (const std::string& path : swept) EXPECT_FALSE(std::filesystem::exists(dir_ / path)) << path;
+  for (const std::string& path : kept) EXPECT_EQ(ReadFile(path), "whole") << path;
+  EXPECT_TRUE(std::filesystem::is_directory(dir_ / ("Loot.txt." + dead + ".1.writing")));
 }
 
 TEST_F(FilesTest, FolderNamesListsEveryEntry) {

@@ -11,6 +11,7 @@
 #include "core/state.h"
 #include "inventory/state.h"
 #include "platform/console.h"
+#include "platform/files.h"
 #include "platform/input.h"
 #include "platform/random.h"
 #include "player/game_reset.h"
@@ -85,6 +86,42 @@ TEST_F(StartUpTest, MissingStarterFileLeavesAnEmptyInventory) {
   EXPECT_EQ(TakeOutput(), "ERROR LOADING STARTER INVENTORY\nPress any key to continue . . . \n");
   EXPECT_TRUE(std::filesystem::exists(dir_ / "Inventory.txt"));
   EXPECT_EQ(ReadFile("Inventory.txt"), "");
+}
+
+// On a full disk the new life's files cannot be written: the player is told,
+// and no file of the last life is left standing in for the new one.
+TEST_F(StartUpTest, NewLifeFilesThatCannotBeWrittenLeaveNothingOfTheLastLife) {
+  struct Case {
+    const char* path;
+    void (*write)();
+    const char* error;
+  };
+  for (const Case& c : {Case{"Inventory.txt", &CopyStarterInventory, "ERROR SAVING INVENTORY"},
+                        Case{"Items/Books/On Agent-X.txt", &WriteVialHintBook, "ERROR WRITING BOOK"}}) {
+    SCOPED_TRACE(c.path);
+    WriteFile(c.path, "Old Life Sword.2.6.4.30.\n");
+    platform::SetDiskRoomForTests(0);
+    c.write();
+    platform::SetDiskRoomForTests(-1);
+    EXPECT_EQ(TakeOutput(), std::string(c.error) + "\nPress any key to continue . . . \n");
+    EXPECT_FALSE(std::filesystem::exists(dir_ / c.path));
+  }
+}
+
+// Code 58's items that cannot be written: the edition is not loaded, and
+// this life's starting items stay.
+TEST_F(StartUpTest, QuillibarEditionComesOnlyWithItsItems) {
+  CopyStarterInventory();
+  const std::string starter = ReadFile("Inventory.txt");
+  ASSERT_NE(starter, "");
+  platform::SetDiskRoomForTests(0);
+  const std::string out = RunTitle("58\n");
+  platform::SetDiskRoomForTests(-1);
+  EXPECT_TRUE(test::Shows(out, "ERROR SAVING INVENTORY\nPress any key to continue . . . \n")) << out;
+  EXPECT_FALSE(test::Shows(out, "[Quillibar Edition Loaded]"));
+  EXPECT_EQ(ReadFile("Inventory.txt"), starter);
+  EXPECT_EQ(player_Hp_Max, 100);
+  EXPECT_EQ(player_Level, 0);
 }
 
 TEST_F(StartUpTest, GreetingIsOneRandomLine) {

@@ -47,6 +47,7 @@ void GameTest::TearDown() {
   std::cout.rdbuf(old_cout_);
   platform::SetPlainConsoleForTests(false);
   platform::SetUnreadableFileForTests("");
+  platform::SetDiskRoomForTests(-1);
   platform::ResetConsoleFormat();
   platform::SetInputForTests(nullptr);
   platform::SetSoundBackend(nullptr);
