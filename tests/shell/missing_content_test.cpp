@@ -25,9 +25,13 @@
 #include "shell/startup.h"
 #include "support/game_fixture.h"
 #include "support/item_lines.h"
+#include "support/text.h"
 
 namespace vh {
 namespace {
+
+using test::EndsWith;
+using test::StartsWith;
 
 // Every file of the shipped game folder, by its path inside it.
 std::vector<std::string> ShippedFiles() {
@@ -38,8 +42,6 @@ std::vector<std::string> ShippedFiles() {
   std::sort(paths.begin(), paths.end());
   return paths;
 }
-
-bool StartsWith(const std::string& text, const std::string& start) { return text.rfind(start, 0) == 0; }
 
 // What the game says when it reads a shipped file that is not there.
 std::string MessageOf(const std::string& path) {
@@ -82,8 +84,7 @@ bool IsItemFile(const std::string& path) {
   return false;
 }
 bool IsTownFile(const std::string& path) {
-  return StartsWith(path, "Settlements/") && path.size() > 4 && path.compare(path.size() - 4, 4, ".txt") == 0 &&
-         path.find('/', 12) == std::string::npos;
+  return StartsWith(path, "Settlements/") && EndsWith(path, ".txt") && path.find('/', 12) == std::string::npos;
 }
 
 // The first empty field of a town record ("" when none is): every field up to
