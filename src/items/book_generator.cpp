@@ -48,6 +48,8 @@ constexpr BookCondition kBookConditions[] = {
     {"Brittle and Damaged Copy of '", kFactor, 0.05, 15, 0},
 };
 constexpr int kOwnedRow = 11;
+// The plain copy: named as the owned one, at the title's value, code 0.
+constexpr int kPlainRow = 5;
 
 }  // namespace
 
@@ -63,6 +65,9 @@ void BookGenerator() {
   BookVal = NumberField(fields, 1);
 
   int row = RollR(16);
+  // An owner whose name could not be drawn owns nothing: the copy is the
+  // plain one.
+  if (row == kOwnedRow && names.NpcName.empty()) row = kPlainRow;
   const BookCondition& condition = kBookConditions[row];
   BookName = condition.prefix + RawBookName + "'";
   switch (condition.rule) {

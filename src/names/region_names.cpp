@@ -42,7 +42,8 @@ const char* const kCityRuinsKinds[] = {" City", " Commons", " Side"};
 constexpr int kCityRuinsKindRoll = 10;
 
 // Mountains and Craters names take a town name (even rolls) or a person's
-// first name (odd rolls) and put it into one of four forms.
+// first name (odd rolls) and put it into one of four forms. A person's form
+// and the town's form before it have the same shape.
 struct HillForm {
   bool town;
   const char* before;
@@ -74,16 +75,21 @@ void Names::Region_Name() {
   const auto hill = [this](const HillForm (&forms)[4]) {
     name_string2.clear();
     // The form roll is kept: the name generators overwrite Randomiser.
-    const HillForm& form = forms[RollR(4)];
+    const int roll = RollR(4);
+    const HillForm* form = &forms[roll];
     std::string base;
-    if (form.town) {
-      Town_Name();
-      base = T_Name;
-    } else {
+    if (!form->town) {
       Npc_Name();
       base = NpcName;
+      // A first name that could not be drawn gives the place to a town, in
+      // the same shape.
+      if (base.empty()) form = &forms[roll - 1];
     }
-    name_string1 = form.before + base + form.after;
+    if (form->town) {
+      Town_Name();
+      base = T_Name;
+    }
+    name_string1 = form->before + base + form->after;
   };
 
   if (RegionType == "Desert") {

@@ -135,9 +135,20 @@ namespace {
 
 std::string g_unreadable_for_tests;
 
+FileReadHook& ReadHook() {
+  static FileReadHook hook;
+  return hook;
+}
+
+// Called each time this layer looks on the disk for a file to read.
+void Reading(const std::string& native) {
+  if (ReadHook()) ReadHook()(native);
+}
+
 bool ReadLinesImpl(const std::string& path, std::vector<std::string>& lines, bool count_final_empty) {
   lines.clear();
   const std::string native = NativePath(path);
+  Reading(native);
   if (!g_unreadable_for_tests.empty() && native == g_unreadable_for_tests) return false;
   std::ifstream in(native, std::ios::binary);
   if (!in) return false;
@@ -179,6 +190,7 @@ const std::vector<std::string>* ContentLines(const std::string& path) {
   const auto now = std::chrono::steady_clock::now();
   if (found != Kept().end() && now - found->second.checked < kRecheckAfter) return &found->second.lines;
   const std::string native = NativePath(path);
+  Reading(native);
   struct stat info;
   if (stat(native.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
     if (found != Kept().end()) Kept().erase(found);
@@ -206,6 +218,8 @@ bool ReadAllLines(const std::string& path, std::vector<std::string>& lines) {
 bool ReadRecordLines(const std::string& path, std::vector<std::string>& lines) {
   return ReadLinesImpl(path, lines, false);
 }
+
+void SetFileReadHookForTests(FileReadHook hook) { ReadHook() = std::move(hook); }
 
 void SetUnreadableFileForTests(const std::string& path) {
   g_unreadable_for_tests = path.empty() ? std::string() : NativePath(path);

@@ -42,6 +42,10 @@ void SetUnreadableFileForTests(const std::string& path);
 const std::vector<std::string>* ContentLines(const std::string& path);
 // Drops every kept file (tests that write content files behind the game's back).
 void ForgetContentFiles();
+// Tests: called each time this layer looks on the disk for a file to read (a
+// kept content file only when it is looked at again), with its native path.
+using FileReadHook = std::function<void(const std::string& native_path)>;
+void SetFileReadHookForTests(FileReadHook hook);
 
 // Appends text as it is, whole or not at all: a missing file is made whole
 // under a temporary name and put in place (never left empty), an existing

@@ -80,7 +80,8 @@ void CultNames() {
   CreatureNameOnly();
   if (RollR(kColourRoll) < WordCount(kCultColours)) Op_Name = WordAt(kCultColours, Randomiser) + Op_Name;
   if (RollR(kSymbolRoll) < WordCount(kCultSymbols)) Op_Name = WordAt(kCultSymbols, Randomiser);
-  if (RollR(kPersonRoll) == 0) Op_Name = person.NpcName;
+  // A first name that could not be drawn leaves the word drawn before it.
+  if (RollR(kPersonRoll) == 0 && !person.NpcName.empty()) Op_Name = person.NpcName;
   Rand4 = WordAt(kCultEpithets, RollR(WordCount(kCultEpithets))) + Op_Name;
   const CultGroup& group = kCultGroups[RollR(kGroupCount)];
   Rand4 = group.word + Rand4;

@@ -114,9 +114,13 @@ const char* const kPitWords[] = {"Deathly", "Horrific",   "Honored",   "Famous",
 // characters, so no name can split or break a record.
 std::string Clean(const std::string& text) { return CleanField(text); }
 
+// A location named after a person whose first name could not be drawn (its
+// list is missing) is no location: its record builder gives "" and nothing is
+// written for it; the other records are written as ever.
 class TownWriter {
  public:
   void Add(const std::string& record) {
+    if (record.empty()) return;
     line = record;
     if (!content_.empty()) content_ += "\n";
     content_ += record;
@@ -144,11 +148,13 @@ std::string TraderRecord(Names& names) {
                                         "'s Miner Wares", " Miner Wares", "'s Miner Hub", " Miner Hub"};
     static const int kBase[] = {0, 0, 2, 2, 0, 0, 2, 2, 1, 1, 1, 1};
     const std::string bases[] = {first, initials, town};
+    if (bases[kBase[form]].empty()) return "";
     name = bases[kBase[form]] + kEnds[form];
   } else {
     const int form = RollR(15);
     const ShopNames& table = kind == 1 ? kGeneralStoreNames : kind == 2 ? kWorkshopNames : kEliteShopNames;
     const std::string bases[] = {first, initials, town};
+    if (bases[form / 5].empty()) return "";
     name = bases[form / 5] + table[form / 5][form % 5];
   }
   return name + ".1." + std::to_string(kind) + ".";
@@ -165,8 +171,10 @@ std::string MineRecord(Names& names) {
   static const char* const kPrefixes[] = {"Old ", "Dirty ", "Dusty ", "Smelly ", "Famous ", "Infamous ", "Creepy ", "New "};
   const int prefix_roll = RollR(15);
   const std::string prefix = prefix_roll < 8 ? kPrefixes[prefix_roll] : "";
+  const int form = RollR(14);
+  if ((form == 0 || form == 1 || form == 3 || form == 4) && first.empty()) return "";
   std::string name;
-  switch (RollR(14)) {
+  switch (form) {
     case 0: name = first + "'s Mine"; break;
     case 1: name = first + " Mine"; break;
     case 2: name = prefix + kOreWords[ore] + " Mine"; break;
@@ -201,6 +209,7 @@ std::string HealerRecord(Names& names) {
   const int roll = RollR(15);
   const std::string bases[] = {Clean(names.NpcName), Clean(T_Name), Clean(names.RandChar)};
   const std::string& base = bases[roll % 3];
+  if (base.empty()) return "";
   std::string name;
   switch (roll / 3) {
     case 0: name = base + " Healers"; break;
@@ -244,6 +253,8 @@ std::string MercenaryRecord(Names& names) {
   }
   name += roll < 8 ? " Mercenaries" : roll < 16 ? " Mercs" : " Mercenary Company";
   const int number = RollR(50) + 20;
+  // Every form of the leader's name holds the first name.
+  if (first.empty()) return "";
   return name + ".6." + std::to_string(tier) + "." + std::to_string(cost) + "." + leader + "." +
          std::to_string(number) + ".0.";
 }

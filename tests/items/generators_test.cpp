@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <filesystem>
 #include <set>
 #include <string>
 
+#include "core/content_files.h"
 #include "core/state.h"
 #include "items/generators.h"
 #include "items/state.h"
+#include "names/state.h"
 #include "platform/files.h"
 #include "platform/random.h"
 #include "support/game_fixture.h"
+#include "world/roll_script.h"
 
 namespace vh {
 namespace {
@@ -128,6 +132,32 @@ TEST_F(GeneratorTest, BookConditionsSetNameValueAndCode) {
     ASSERT_TRUE(matched) << BookName << " " << BookEffect;
   }
   EXPECT_EQ(seen.size(), 16u);
+}
+
+// The owned copy's roll names its owner; an owner whose first name cannot be
+// drawn (its list is missing) owns nothing: that roll gives the plain copy.
+TEST_F(GeneratorTest, AnOwnedCopyWithoutItsOwnersNameIsThePlainCopy) {
+  WriteFile("Items/Books/Books.txt", "War.15");
+  WriteFile("Settings/Names/LastnamesA.txt", "Ash");
+  WriteFile("Settings/Names/Female Names.txt", "Maren");
+  NpcGender = 1;
+  // first name, surname letter A, surname, title, the owned copy's row
+  test::ScriptRolls({{1, 0}, {26, 0}, {1, 0}, {1, 0}, {16, 11}});
+  BookGenerator();
+  EXPECT_EQ(BookName, "'War'");
+  EXPECT_EQ(BookVal, 12);
+  EXPECT_EQ(BookEffect, 11);
+  EXPECT_EQ(BookOwner, "Maren");
+
+  std::filesystem::remove(dir_ / "Settings/Names/Female Names.txt");
+  ForgetContentFiles();
+  test::ScriptRolls({{26, 0}, {1, 0}, {1, 0}, {16, 11}});
+  BookGenerator();
+  EXPECT_EQ(BookName, "'War'");
+  EXPECT_EQ(BookVal, 15);
+  EXPECT_EQ(BookEffect, 0);
+  EXPECT_EQ(BookOwner, "");
+  EXPECT_TRUE(test::Shows(TakeOutput(), "ERROR LOADING FEMALE NAMES\n"));
 }
 
 // The misc tests' own content: one item, and the conditions given.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <utility>
@@ -213,6 +214,31 @@ TEST_F(NamesTest, MountainsAndCratersNamesInEachForm) {
     EXPECT_EQ(names.name_string1, expected);
     EXPECT_EQ(names.name_string2, "");
   }
+}
+
+// A person's form whose first name cannot be drawn (its list is missing)
+// takes a town in the same shape: the town's form before it in the table.
+TEST_F(NamesTest, HillNameWithoutItsFirstNameTakesATown) {
+  std::filesystem::remove(dir_ / "Settings/Names/Female Names.txt");
+  NpcGender = 1;
+  struct Case {
+    const char* type;
+    int form;
+    const char* before;
+    const char* after;
+  };
+  for (auto [type, form, before, after] : {Case{"Mountains", 1, "Mount ", ""}, Case{"Mountains", 3, "", " Mountain"},
+                                           Case{"Craters", 1, "", " Craters"}, Case{"Craters", 3, "", " Crater"}}) {
+    SCOPED_TRACE(std::string(type) + " " + std::to_string(form));
+    RegionType = type;
+    T_Name.clear();
+    test::ScriptRolls({{3, 0}, {10, 0}, {4, form}});
+    Names names;
+    names.Region_Name();
+    ASSERT_FALSE(T_Name.empty());
+    EXPECT_EQ(names.name_string1, before + T_Name + after);
+  }
+  EXPECT_EQ(test::CountOf(TakeOutput(), "ERROR LOADING FEMALE NAMES\n"), 1);
 }
 
 TEST_F(NamesTest, UnknownRegionTypeKeepsBothHalves) {

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
 
 #include "combat/state.h"
 #include "core/state.h"
+#include "names/state.h"
 #include "settlements/factions.h"
 #include "support/game_fixture.h"
 #include "support/text.h"
@@ -93,6 +95,22 @@ TEST_F(FactionsTest, CultNamesJoinTheirPartsAndCarryTheGroupsTitle) {
   }
   EXPECT_NEAR(prefixed / double(runs), 1.0 / 3, 0.07);
   EXPECT_NEAR(symbol_closings / double(runs), 22.0 / 50 * 24 / 25, 0.07);
+}
+
+// A first name that cannot be drawn (its list is missing) closes no cult's
+// name: the word drawn before it stays.
+TEST_F(FactionsTest, CultNamesWithoutTheFirstNameKeepTheWordBeforeIt) {
+  std::filesystem::remove(dir_ / "Settings/Names/Male Names.txt");
+  NpcGender = 2;
+  for (unsigned seed = 1; seed <= 300; ++seed) {
+    Seed(seed);
+    CultNames();
+    SCOPED_TRACE(Rand4);
+    EXPECT_FALSE(Op_Name.empty());
+    EXPECT_TRUE(EndsWith(Rand4, Op_Name));
+    EXPECT_NE(Rand4.back(), ' ');
+  }
+  EXPECT_EQ(test::CountOf(TakeOutput(), "ERROR LOADING MALE NAMES\n"), 1);
 }
 
 // No count, or one that was never set up (below 0), fills nothing and ends.

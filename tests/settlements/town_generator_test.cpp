@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <sstream>
 #include <string>
@@ -11,6 +12,7 @@
 #include "settlements/state.h"
 #include "settlements/town.h"
 #include "support/game_fixture.h"
+#include "support/text.h"
 
 namespace vh {
 namespace {
@@ -146,6 +148,49 @@ TEST_F(TownGeneratorTest, RecordsStayInTheirLayoutOverManyTowns) {
     }
   }
   EXPECT_EQ(trader_kinds.size(), 4u);
+}
+
+// A location named after a person whose first name cannot be drawn (its
+// list is missing) is not written: no mercenary hall, whose leader is that
+// name in every form, and no shop, mine or healer whose name is built on it.
+// The others stand as ever, the error is shown once.
+TEST_F(TownGeneratorTest, NoLocationNamedAfterAPersonWithoutAName) {
+  struct Case {
+    const char* list;
+    int gender;
+    const char* error;
+  };
+  for (auto [list, gender, error] : {Case{"Settings/Names/Female Names.txt", 1, "ERROR LOADING FEMALE NAMES\n"},
+                                     Case{"Settings/Names/Male Names.txt", 2, "ERROR LOADING MALE NAMES\n"}}) {
+    SCOPED_TRACE(list);
+    const std::string shipped = ReadFile(list);
+    std::filesystem::remove(dir_ / list);
+    NpcGender = gender;
+    std::map<int, int> counts;
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+      Seed(seed);
+      for (const std::string& record : Generate(499, 2)) {
+        ++counts[CheckRecord(record, 499)];
+        const std::string name = record.substr(0, record.find('.'));
+        EXPECT_FALSE(test::StartsWith(name, "'s") || name.front() == ' ' || name.back() == ' ') << record;
+      }
+    }
+    EXPECT_EQ(test::CountOf(TakeOutput(), error), 1);
+    EXPECT_EQ(counts.count(6), 0u);
+    // A slave town of 499 has 8 traders, 3 mines and 3 healers: some still
+    // stand on the initials or the town's name.
+    EXPECT_GT(counts[1], 0);
+    EXPECT_LT(counts[1], 8 * 20);
+    EXPECT_GT(counts[2], 0);
+    EXPECT_LT(counts[2], 3 * 20);
+    EXPECT_GT(counts[4], 0);
+    EXPECT_LT(counts[4], 3 * 20);
+    EXPECT_EQ(counts[3], 4 * 20);
+    EXPECT_EQ(counts[7], 4 * 20);
+    EXPECT_EQ(counts[5], 6 * 20);
+    EXPECT_EQ(counts[16], 49 * 20);
+    WriteFile(list, shipped);
+  }
 }
 
 TEST_F(TownGeneratorTest, AfterADesertTownTheTypeIsRolledAgain) {

@@ -31,14 +31,19 @@ inline bool ValidItemLine(const std::string& text) {
 
 // The first field of an item line that is empty ("" when none is): every
 // field up to the last "." of the line, but for a misc item's description,
-// which runs to the end of the line whatever it holds.
+// which runs to the end of the line whatever it holds; an owned book (code
+// 11) without its owner's field has that field empty.
 inline std::string EmptyFieldOf(const std::string& text) {
   std::vector<std::string> fields;
   std::stringstream in(text);
   for (std::string field; std::getline(in, field, '.');) fields.push_back(field);
+  const bool owned_book = fields.size() > 4 && fields[1] == "5" && fields[4] == "11";
+  if (owned_book && fields.size() < 6) fields.push_back("");
   const size_t checked = fields.size() > 1 && fields[1] == "3" ? std::min<size_t>(fields.size(), 6) : fields.size();
   for (size_t at = 0; at < checked; ++at) {
-    if (fields[at].empty()) return "field " + std::to_string(at + 1) + " of \"" + text + "\"";
+    if (fields[at].empty()) {
+      return (owned_book && at == 5 ? "the owner, field 6," : "field " + std::to_string(at + 1)) + " of \"" + text + "\"";
+    }
   }
   return "";
 }
