@@ -303,8 +303,7 @@ bool StorePlants(const std::string& plant_line, int copies) {
   std::vector<std::string> lines;
   if (!ReadItemFile(kInventoryFile, lines) && platform::FileExists(kInventoryFile)) {
     // An inventory that is there but cannot be read is never written over.
-    Con() << "ERROR SAVING INVENTORY\n";
-    KeyWait();
+    SaveFailed();
     return false;
   }
   lines.insert(lines.end(), static_cast<size_t>(copies), plant_line);
