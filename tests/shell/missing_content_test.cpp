@@ -87,9 +87,9 @@ TEST_P(MissingContentTest, NoItemLineWithAnEmptyField) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachShippedFile, MissingContentTest, testing::ValuesIn(ShippedFiles()),
-                         [](const testing::TestParamInfo<std::string>& info) {
+                         [](const testing::TestParamInfo<std::string>& file) {
                            std::string name;
-                           for (char c : info.param) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                           for (char c : file.param) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
                            return name;
                          });
 

@@ -204,7 +204,7 @@ TEST_P(RegionRunTest, TwoHundredRegionsWithRandomAnswers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, RegionRunTest, testing::ValuesIn(kKinds),
-                         [](const testing::TestParamInfo<RegionKind>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<RegionKind>& kind) { return std::string(kind.param.name); });
 
 }  // namespace
 }  // namespace vh
