@@ -12,7 +12,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -53,14 +52,22 @@ struct Include {
   bool quoted;
 };
 
+// The includes of a file: "#include", blanks allowed around the "#", then a
+// name in quotes or angle brackets.
 std::vector<Include> IncludesOf(const fs::path& file) {
-  static const std::regex kInclude(R"(^\s*#\s*include\s*([<"])([^>"]*)[>"])");
   std::vector<Include> includes;
   std::ifstream in(file);
   std::string line;
-  std::smatch match;
   while (std::getline(in, line)) {
-    if (std::regex_search(line, match, kInclude)) includes.push_back({match[2], match[1] == "\""});
+    std::size_t at = line.find_first_not_of(" \t");
+    if (at == std::string::npos || line[at] != '#') continue;
+    at = line.find_first_not_of(" \t", at + 1);
+    if (at == std::string::npos || line.compare(at, 7, "include") != 0) continue;
+    at = line.find_first_not_of(" \t", at + 7);
+    if (at == std::string::npos || (line[at] != '"' && line[at] != '<')) continue;
+    const std::size_t end = line.find(line[at] == '"' ? '"' : '>', at + 1);
+    if (end == std::string::npos) continue;
+    includes.push_back({line.substr(at + 1, end - at - 1), line[at] == '"'});
   }
   return includes;
 }
