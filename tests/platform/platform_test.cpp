@@ -319,11 +319,11 @@ void* Address(F* function) {
   return reinterpret_cast<void*>(function);
 }
 
-// SDL's own calls among them: those that close the device or quit the
-// subsystem join the sound system's threads and wait for them.
+// Among them the calls that close the device or quit the subsystem: they
+// join the sound system's threads and wait for them.
 const std::map<std::string, void*>& LibraryStandIns() {
   static const std::map<std::string, void*> stand_ins = {
-      {"SDL_SetHint", Address(+[](const char*, const char*) { return Called("SDL_SetHint") == 0; })},
+      {"SDL_SetHint", Address(+[](const char*, const char*) { return Called("SDL_SetHint") == 0 ? 1 : 0; })},
       {"SDL_InitSubSystem", Address(+[](std::uint32_t) { return Called("SDL_InitSubSystem"); })},
       {"SDL_QuitSubSystem", Address(+[](std::uint32_t) { Called("SDL_QuitSubSystem"); })},
       {"SDL_Quit", Address(+[] { Called("SDL_Quit"); })},
