@@ -12,6 +12,7 @@ std::shared_ptr<SoundBackend> g_backend;
 
 #ifndef VHARNE_HAVE_SDL_MIXER
 std::shared_ptr<SoundBackend> MakeSdlSound() { return nullptr; }
+void SetSoundLibraryForTests(std::function<void*(const char* name)>) {}
 #endif
 
 void InitSound() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,5 +48,10 @@ void InitSound();
 // Tests put their own back end in place (nullptr: silent).
 void SetSoundBackend(std::shared_ptr<SoundBackend> backend);
 std::shared_ptr<SoundBackend> MakeSdlSound();  // nullptr when unavailable
+// Tests stand in for the sound library: the SDL back end takes each of its
+// calls by name from `lookup` (nullptr: none) in place of the loaded library;
+// an empty `lookup` puts the library back. Built without SDL2_mixer, nothing
+// is ever looked up.
+void SetSoundLibraryForTests(std::function<void*(const char* name)> lookup);
 
 }  // namespace vh::platform

@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <functional>
 #include <string>
 
 #include "platform/files.h"
@@ -34,16 +35,23 @@ struct Mixer {
   decltype(&Mix_Playing) Playing;
 };
 
+// A test's stand-in for the library; empty: the library itself.
+std::function<void*(const char*)> g_stand_in;
+
+// `library` is the loaded library, or nullptr when a test stands in for it.
 template <typename F>
 bool Find(void* library, const char* name, F& function) {
-  function = reinterpret_cast<F>(dlsym(library, name));
+  function = reinterpret_cast<F>(library != nullptr ? dlsym(library, name) : g_stand_in(name));
   return function != nullptr;
 }
 
 bool LoadMixer(Mixer& m) {
-  void* library = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
-  if (library == nullptr) library = dlopen("libSDL2_mixer.so", RTLD_NOW | RTLD_LOCAL);
-  if (library == nullptr) return false;
+  void* library = nullptr;
+  if (!g_stand_in) {
+    library = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr) library = dlopen("libSDL2_mixer.so", RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr) return false;
+  }
   const bool found = Find(library, "SDL_SetHint", m.SetHint) && Find(library, "SDL_InitSubSystem", m.InitSubSystem) &&
                      Find(library, "SDL_Delay", m.Delay) &&
                      Find(library, "SDL_RWFromFile", m.RWFromFile) &&
@@ -143,5 +151,7 @@ std::shared_ptr<SoundBackend> MakeSdlSound() {
   m.AllocateChannels(1);
   return std::make_shared<SdlSound>(m);
 }
+
+void SetSoundLibraryForTests(std::function<void*(const char* name)> lookup) { g_stand_in = std::move(lookup); }
 
 }  // namespace vh::platform

@@ -1,15 +1,14 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <iostream>
 #include <ctime>
+#include <map>
 #include <optional>
 #include <sstream>
 
@@ -458,25 +457,72 @@ TEST(Console, TerminalEscapes) {
   if (no_color) setenv("NO_COLOR", saved.c_str(), 1); else unsetenv("NO_COLOR");
 }
 
-// Without a sound device the game is silent at once: the look for one does
-// not wait for the sound system's threads to wind down (one of them sleeps a
-// tenth of a second at a time). Whether a look would wait for it is a race,
-// so each of several fresh processes looks once.
+// The sound library's calls as the SDL back end takes them, with stand-ins
+// that record each call by name; the call named in `g_failing` fails.
+std::vector<std::string> g_library_calls;
+std::string g_failing;
+
+int Called(const char* name) {
+  g_library_calls.push_back(name);
+  return g_failing == name ? -1 : 0;
+}
+
+template <typename F>
+void* Address(F* function) {
+  return reinterpret_cast<void*>(function);
+}
+
+// Among them the calls that close the device or quit the subsystem: they
+// join the sound system's threads and wait for them.
+const std::map<std::string, void*>& LibraryStandIns() {
+  static const std::map<std::string, void*> stand_ins = {
+      {"SDL_SetHint", Address(+[](const char*, const char*) { return Called("SDL_SetHint") == 0 ? 1 : 0; })},
+      {"SDL_InitSubSystem", Address(+[](std::uint32_t) { return Called("SDL_InitSubSystem"); })},
+      {"SDL_QuitSubSystem", Address(+[](std::uint32_t) { Called("SDL_QuitSubSystem"); })},
+      {"SDL_Quit", Address(+[] { Called("SDL_Quit"); })},
+      {"SDL_AudioQuit", Address(+[] { Called("SDL_AudioQuit"); })},
+      {"SDL_CloseAudio", Address(+[] { Called("SDL_CloseAudio"); })},
+      {"SDL_CloseAudioDevice", Address(+[](std::uint32_t) { Called("SDL_CloseAudioDevice"); })},
+      {"SDL_Delay", Address(+[](std::uint32_t) { Called("SDL_Delay"); })},
+      {"SDL_RWFromFile", Address(+[](const char*, const char*) -> void* { Called("SDL_RWFromFile"); return nullptr; })},
+      {"SDL_LogSetOutputFunction", Address(+[](void*, void*) { Called("SDL_LogSetOutputFunction"); })},
+      {"Mix_OpenAudio", Address(+[](int, std::uint16_t, int, int) { return Called("Mix_OpenAudio"); })},
+      {"Mix_CloseAudio", Address(+[] { Called("Mix_CloseAudio"); })},
+      {"Mix_Quit", Address(+[] { Called("Mix_Quit"); })},
+      {"Mix_AllocateChannels", Address(+[](int) { return Called("Mix_AllocateChannels"); })},
+      {"Mix_LoadWAV_RW", Address(+[](void*, int) -> void* { Called("Mix_LoadWAV_RW"); return nullptr; })},
+      {"Mix_VolumeChunk", Address(+[](void*, int) { return Called("Mix_VolumeChunk"); })},
+      {"Mix_PlayChannelTimed", Address(+[](int, void*, int, int) { return Called("Mix_PlayChannelTimed"); })},
+      {"Mix_HaltChannel", Address(+[](int) { return Called("Mix_HaltChannel"); })},
+      {"Mix_FreeChunk", Address(+[](void*) { Called("Mix_FreeChunk"); })},
+      {"Mix_Playing", Address(+[](int) { return Called("Mix_Playing"); })},
+  };
+  return stand_ins;
+}
+
+// Without a sound device, or without a sound system, the game is silent at
+// once: nothing is called after the failed call, so nothing closes or quits
+// and the start never waits for the sound system's threads to wind down.
 TEST(Sound, NoDeviceMeansSilenceWithoutAWait) {
-  for (int look = 1; look <= 8; ++look) {
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      const auto start = std::chrono::steady_clock::now();
-      const bool opened = platform::MakeSdlSound() != nullptr;
-      const bool quick = std::chrono::steady_clock::now() - start < std::chrono::milliseconds(100);
-      _exit(opened ? 2 : quick ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) == 2) GTEST_SKIP() << "a sound device opened";
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "look " << look << " waited";
+  std::vector<std::string> unknown;
+  platform::SetSoundLibraryForTests([&unknown](const char* name) -> void* {
+    const auto found = LibraryStandIns().find(name);
+    if (found != LibraryStandIns().end()) return found->second;
+    unknown.push_back(name);
+    return nullptr;
+  });
+  const std::shared_ptr<void> library_back(nullptr, [](void*) { platform::SetSoundLibraryForTests(nullptr); });
+  for (const char* failing : {"SDL_InitSubSystem", "Mix_OpenAudio"}) {
+    SCOPED_TRACE(failing);
+    g_library_calls.clear();
+    g_failing = failing;
+    EXPECT_EQ(platform::MakeSdlSound(), nullptr);
+    ASSERT_EQ(unknown, std::vector<std::string>{}) << "taken from the library, with no stand-in here";
+    if (g_library_calls.empty()) GTEST_SKIP() << "built without SDL2_mixer";
+    const auto failed = std::find(g_library_calls.begin(), g_library_calls.end(), failing);
+    ASSERT_NE(failed, g_library_calls.end()) << "never called";
+    EXPECT_EQ(std::vector<std::string>(failed + 1, g_library_calls.end()), std::vector<std::string>{})
+        << "called after the failed " << failing;
   }
 }
 

@@ -51,7 +51,8 @@ ScenarioResult Scenario::Run() const {
     std::ofstream in(in_path, std::ios::binary);
     in << input;
   }
-  const auto started = std::chrono::steady_clock::now();
+  // A hang guard only, generous enough that a busy machine never meets it.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeout_seconds);
   pid_t child = fork();
   if (child == 0) {
     int in_fd = open(in_path.c_str(), O_RDONLY);
@@ -66,7 +67,6 @@ ScenarioResult Scenario::Run() const {
     execl(VHARNE_BINARY, VHARNE_BINARY, static_cast<char*>(nullptr));
     _exit(127);
   }
-  auto deadline = started + std::chrono::duration<double>(timeout_seconds);
   int status = 0;
   for (;;) {
     pid_t done = waitpid(child, &status, WNOHANG);
@@ -79,7 +79,6 @@ ScenarioResult Scenario::Run() const {
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
-  result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   if (result.exit_code != -2) result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   {
     std::ifstream out(out_path, std::ios::binary);

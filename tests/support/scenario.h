@@ -14,7 +14,6 @@ struct ScenarioResult {
   std::vector<std::string> screens;     // the transcript split at each clear
   std::filesystem::path dir;            // the game folder the run left behind
   std::shared_ptr<void> cleanup;        // removes `dir` with the last copy
-  double seconds = 0;                   // how long the run took
 
   bool Shows(const std::string& text) const { return transcript.find(text) != std::string::npos; }
   std::string File(const std::string& path) const;

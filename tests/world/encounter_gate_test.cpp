@@ -106,30 +106,32 @@ int PassingValue(int n) { return n == 3 || n == 103 || n == 124 || n == 152 ? 1 
 const std::set<int> kEmptyNumbers = {10, 56, 42, 44, 49, 53, 54, 55, 57, 65, 67, 70, 72, 74,
                                      75, 76, 79, 80, 81, 82, 111, 113, 114, 126, 131, 132, 133};
 
-std::vector<RegionSetup> RegionSetups() {
+// Each region type runs in a case of its own, so the cases spread over the
+// cores; they take about the same time.
+const std::vector<std::string> kRegionTypes = {"Desert", "City-Ruins", "Mountains", "Craters"};
+
+std::vector<RegionSetup> RegionSetups(const std::string& type) {
   std::vector<RegionSetup> setups;
-  for (const char* type : {"Desert", "City-Ruins", "Mountains", "Craters"}) {
-    for (const char* subtype : {"", "Titan", "Stormy", "Nomans", "Warzone", "Dead", "Hellzone", "Trap"}) {
-      for (int level : {1, 2, 3, 4, 5, 6, 8, 9}) {
-        RegionSetup s{type, subtype, level, {0, 0, 0}};
-        const bool factionless = s.subtype == "Nomans" || s.subtype == "Dead";
-        if (!factionless) {
-          if (level % 2 == 1) {
-            s.fact[0] = 1;
-            s.fact[1] = 2;
-            s.fact[2] = 3;
-          } else if (level % 4 == 0) {
-            s.fact[0] = 4;
-          }
+  for (const char* subtype : {"", "Titan", "Stormy", "Nomans", "Warzone", "Dead", "Hellzone", "Trap"}) {
+    for (int level : {1, 2, 3, 4, 5, 6, 8, 9}) {
+      RegionSetup s{type, subtype, level, {0, 0, 0}};
+      const bool factionless = s.subtype == "Nomans" || s.subtype == "Dead";
+      if (!factionless) {
+        if (level % 2 == 1) {
+          s.fact[0] = 1;
+          s.fact[1] = 2;
+          s.fact[2] = 3;
+        } else if (level % 4 == 0) {
+          s.fact[0] = 4;
         }
-        setups.push_back(s);
       }
+      setups.push_back(s);
     }
   }
   return setups;
 }
 
-class EncounterGateTest : public test::GameTest {};
+class EncounterGateTest : public test::GameTest, public testing::WithParamInterface<std::string> {};
 
 // Every number but the empty ones has its handler.
 TEST_F(EncounterGateTest, EveryNumberButTheEmptyOnesHasAHandler) {
@@ -142,10 +144,10 @@ TEST_F(EncounterGateTest, EveryNumberButTheEmptyOnesHasAHandler) {
   }
 }
 
-TEST_F(EncounterGateTest, EveryNumberRunsExactlyWhereItsConditionsHold) {
+TEST_P(EncounterGateTest, EveryNumberRunsExactlyWhereItsConditionsHold) {
   // Every chosen region has its plants written; loot piles draw from them.
   WriteFile("Items/RegionPlants.txt", "Bitter Root.6.3.1.5.\n");
-  const std::vector<RegionSetup> setups = RegionSetups();
+  const std::vector<RegionSetup> setups = RegionSetups(GetParam());
   for (int n = 0; n < kEncounterCount; ++n) {
     for (const RegionSetup& s : setups) {
       ResetToStart();
@@ -186,6 +188,13 @@ TEST_F(EncounterGateTest, EveryNumberRunsExactlyWhereItsConditionsHold) {
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Regions, EncounterGateTest, testing::ValuesIn(kRegionTypes),
+                         [](const testing::TestParamInfo<std::string>& type) {
+                           std::string name = type.param;
+                           std::erase(name, '-');
+                           return name;
+                         });
 
 }  // namespace
 }  // namespace vh
