@@ -436,9 +436,12 @@ namespace {
 
 // The id in a temporary file's name (see OpenTemporary), 0 when the name is
 // none of this layer's: "<file>.<pid>.<n>.writing", or "<file>.<pid>.writing"
-// as numbered saves once named theirs (their files end in ".txt", never in a
-// number, so the two cannot be mistaken for each other).
+// as numbered saves once named theirs. Every file the game writes ends in
+// ".txt", so a name whose file does not (a player's "notes.123.writing") is
+// none of the game's; and a ".txt" before the last number tells the two forms
+// apart.
 pid_t TemporaryOwner(const std::string& name) {
+  constexpr std::string_view kFileEnd = ".txt";
   if (name.size() <= kTemporaryEnd.size() || !name.ends_with(kTemporaryEnd)) return 0;
   std::string rest = name.substr(0, name.size() - kTemporaryEnd.size());
   // The number at the end of `text`, its dot cut off; false when there is none.
@@ -452,10 +455,10 @@ pid_t TemporaryOwner(const std::string& name) {
     text.resize(dot);
     return true;
   };
-  long last = 0;
-  if (!last_number(rest, last)) return 0;
-  long before = 0;
-  const long pid = last_number(rest, before) ? before : last;
+  long pid = 0;
+  if (!last_number(rest, pid)) return 0;
+  if (!rest.ends_with(kFileEnd) && !last_number(rest, pid)) return 0;
+  if (rest.size() <= kFileEnd.size() || !rest.ends_with(kFileEnd)) return 0;
   return pid > 0 && pid <= INT_MAX ? static_cast<pid_t>(pid) : 0;
 }
 

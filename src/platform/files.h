@@ -72,7 +72,8 @@ bool CreateNewFile(const std::string& path, const std::string& content);
 // Removes the temporary files of this layer standing in these folders whose
 // game is gone (read from the name: "Save1.txt.4242.0.writing" is process
 // 4242's, and so is "Save1.txt.4242.writing", as numbered saves once named
-// theirs): no process has the id in the name, or it is this process's
+// theirs; only a temporary of a ".txt" file, as every file the game writes
+// is): no process has the id in the name, or it is this process's
 // own (so call it before the process writes anything). A temporary file whose
 // id a running process has is left for a later start, even should that
 // process be another program that took a dead game's id.

@@ -329,7 +329,8 @@ TEST_F(FilesTest, TwoGamesReplacingOneFileNeverTearIt) {
 }
 
 // The temporary files of games that are gone are removed; those of a running
-// game, and every other file, stay.
+// game, and every other file, stay: among them a name that only looks like a
+// temporary, whose file is none the game writes (every one ends in ".txt").
 TEST_F(FilesTest, LeftoverTemporariesOfGamesGoneAreSwept) {
   const pid_t gone = fork();
   ASSERT_GE(gone, 0);
@@ -353,6 +354,9 @@ TEST_F(FilesTest, LeftoverTemporariesOfGamesGoneAreSwept) {
       "Inventory.txt.x" + dead + ".writing",
       "Loot.txt." + dead + ".0.txt",
       "Items/Books/Notes on " + dead + ".writing",
+      "Gamesaves/x." + dead + ".writing",
+      "Items/Books/Notes." + dead + ".4.writing",
+      "Inventory." + dead + ".0.writing",
   };
   for (const std::string& path : swept) WriteFile(path, "half");
   for (const std::string& path : kept) WriteFile(path, "whole");
