@@ -13,8 +13,8 @@
 //                    Op_Name, combat/ CreatureNameOnly (names/town_names.cpp, Town_Name)
 //
 // A hook called before it is installed is a fault of the program, not of
-// the player: the call writes "hook <name> was called before it was
-// installed" to standard error, puts the terminal back and aborts. Going on
+// the player: the call puts the terminal back, writes "hook <name> was
+// called before it was installed" to standard error and aborts. Going on
 // would open nothing or take a name the last creature left; unwinding would
 // run the game's own clean-ups (a pile put back, a file written) on top of
 // that. The abort's status cannot be taken for one of the game's own exit

@@ -25,6 +25,20 @@ int ValueOf(std::uint32_t& state) {
   state = state * kMul + kAdd;
   return static_cast<int>((state >> 16) & 0x7FFF);
 }
+
+// Whether the values `next` gives, one a roll, make the wanted rolls.
+template <typename Rolls, typename Next>
+bool Fits(const Rolls& wanted, Next next) {
+  for (const auto& [bound, result] : wanted) {
+    if (next() % bound != result) return false;
+  }
+  return true;
+}
+
+unsigned int Seeded(unsigned int seed) {
+  platform::Srand(seed);
+  return seed;
+}
 }  // namespace
 
 void NextRandIs(int value) {
@@ -39,17 +53,7 @@ unsigned int ScriptRolls(std::initializer_list<std::pair<int, int>> rolls) {
 unsigned int ScriptRolls(const std::vector<std::pair<int, int>>& wanted) {
   for (std::uint32_t seed = 0; seed < 50'000'000u; ++seed) {
     std::uint32_t state = seed;
-    bool fits = true;
-    for (const auto& [bound, result] : wanted) {
-      if (ValueOf(state) % bound != result) {
-        fits = false;
-        break;
-      }
-    }
-    if (fits) {
-      platform::Srand(seed);
-      return seed;
-    }
+    if (Fits(wanted, [&state] { return ValueOf(state); })) return Seeded(seed);
   }
   ADD_FAILURE() << "no seed gives the scripted rolls";
   return 0;
@@ -59,17 +63,7 @@ unsigned int ScriptRollsAfter(const std::function<void()>& before, std::initiali
   for (unsigned int seed = 0; seed < 100'000u; ++seed) {
     platform::Srand(seed);
     before();
-    bool fits = true;
-    for (const auto& [bound, result] : wanted) {
-      if (platform::Rand() % bound != result) {
-        fits = false;
-        break;
-      }
-    }
-    if (fits) {
-      platform::Srand(seed);
-      return seed;
-    }
+    if (Fits(wanted, platform::Rand)) return Seeded(seed);
   }
   ADD_FAILURE() << "no seed gives the scripted rolls after the steps before them";
   return 0;
