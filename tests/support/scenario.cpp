@@ -2,13 +2,13 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
-#include <thread>
 
 #include "support/game_fixture.h"
 
@@ -51,8 +51,6 @@ ScenarioResult Scenario::Run() const {
     std::ofstream in(in_path, std::ios::binary);
     in << input;
   }
-  // A hang guard only, generous enough that a busy machine never meets it.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeout_seconds);
   pid_t child = fork();
   if (child == 0) {
     int in_fd = open(in_path.c_str(), O_RDONLY);
@@ -64,22 +62,28 @@ ScenarioResult Scenario::Run() const {
     setenv("VHARNE_SEED", std::to_string(seed).c_str(), 1);
     setenv("VHARNE_AUDIO", "off", 1);
     setenv("NO_COLOR", "1", 1);
+    // A hang guard only, generous enough that a busy machine never meets it:
+    // a timer of the game's own, kept across exec, ends a run that hangs.
+    signal(SIGALRM, SIG_DFL);
+    sigset_t alarm_only;
+    sigemptyset(&alarm_only);
+    sigaddset(&alarm_only, SIGALRM);
+    sigprocmask(SIG_UNBLOCK, &alarm_only, nullptr);
+    itimerval guard{};
+    guard.it_value.tv_sec = static_cast<time_t>(timeout_seconds);
+    guard.it_value.tv_usec = static_cast<suseconds_t>((timeout_seconds - static_cast<double>(guard.it_value.tv_sec)) * 1e6);
+    setitimer(ITIMER_REAL, &guard, nullptr);
     execl(VHARNE_BINARY, VHARNE_BINARY, static_cast<char*>(nullptr));
     _exit(127);
   }
   int status = 0;
-  for (;;) {
-    pid_t done = waitpid(child, &status, WNOHANG);
-    if (done == child) break;
-    if (std::chrono::steady_clock::now() > deadline) {
-      kill(child, SIGKILL);
-      waitpid(child, &status, 0);
-      result.exit_code = -2;  // timed out
-      break;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
   }
-  if (result.exit_code != -2) result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  if (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM) {
+    result.exit_code = -2;  // hung
+  } else {
+    result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  }
   {
     std::ifstream out(out_path, std::ios::binary);
     result.transcript.assign((std::istreambuf_iterator<char>(out)), std::istreambuf_iterator<char>());
