@@ -52,7 +52,7 @@ void SetFileReadHookForTests(FileReadHook hook);
 // one takes the text at its end and is cut back to its old size when the
 // write stops part way. False when the text could not be added.
 bool AppendText(const std::string& path, const std::string& text);
-// The file made empty, or made empty when missing.
+// The file emptied, or made as an empty file when missing.
 bool EmptyFile(const std::string& path);
 // The file written anew with `text` as ReplaceFile does; when it is already
 // exactly that (a plain file, one link, these bytes, the owner and
